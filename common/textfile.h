@@ -1,0 +1,26 @@
+#pragma once
+// Text files on disk are Windows-1252 with CR LF line ends; inside the program all text is
+// UTF-8. Every file the program reads or writes line by line goes through here, so the
+// conversion happens in one place.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nvq {
+
+std::string cp1252ToUtf8(std::string_view bytes);
+// Characters that Windows-1252 cannot hold become "?".
+std::string utf8ToCp1252(std::string_view text);
+
+// The file's lines, converted to UTF-8; a line ends at CR LF, a bare LF or a bare CR. No
+// value when the file cannot be opened.
+std::optional<std::vector<std::string>> readTextLines(const std::string& path);
+
+// Writes each line followed by CR LF, in Windows-1252. The file is written beside its
+// final name and moved into place only when complete, so a failed write leaves the old
+// file as it was. Returns false on any failure, with the reason in *error when given.
+bool writeTextLines(const std::string& path, const std::vector<std::string>& lines,
+                    std::string* error = nullptr);
+
+}  // namespace nvq
