@@ -1,8 +1,8 @@
 #pragma once
 // Public values of windows that the calculation and the documents share with them: the
-// viewing window's two worksheet options, the preview's 20 %-of-gross flags, and the
-// values of the every-other-year and shared-custody calculators. The windows own an
-// instance each and bind their controls to it; the core reads and writes these values.
+// viewing window's two worksheet options and the values of the every-other-year and
+// shared-custody calculators. The windows own an instance each and bind their controls to
+// it; the core reads and writes these values.
 #include <string>
 
 #include "common/variant.h"
@@ -13,13 +13,6 @@ namespace nvq {
 struct ViewingOptions {
   int showweekly = 0;      // Check2 "Form 1 - Show weekly child support amount"
   int showmedpercent = 0;  // Check1 "Form 1 - Show uncovered medical percentage"
-};
-
-// The 20 %-of-gross tool's state, kept on the preview window; never saved.
-struct TwentyPercentFlags {
-  Variant twentypercent;    // above 0 while the tool is on
-  Variant twentypercentnc;  // 1: the noncustodial parent's taxes are set to 20 % of gross
-  Variant twentypercentc;   // 1: the same for the custodial parent
 };
 
 // The every-other-year calculator's choices, as the texts of its boxes, and the support

@@ -24,7 +24,7 @@ struct DocumentContext {
   CalcState& calcstate;
   MainScreenState& mainscreen;  // split-custody values, program folder, installation firm
   ViewingOptions& options;
-  TwentyPercentFlags& twenty;
+  const int& twentypercent;  // the 20 %-of-gross tool's flag: above 0 while it is on
   EveryOtherYearValues& everyOtherYear;
   SharedCustodyValues& sharedCustody;
   Dialogs& dialogs;

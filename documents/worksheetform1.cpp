@@ -125,7 +125,7 @@ void WorksheetForm1::worksheetPasses() {
 
 void WorksheetForm1::doform1() {
   lastOutcome_ = {PreviewResult::Failed, {}};
-  if (c_.twenty.twentypercent.num() > 0) {
+  if (c_.twentypercent > 0) {
     c_.dialogs.message(kTwentyPercentRefusal);
     return;
   }

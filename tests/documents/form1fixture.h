@@ -137,7 +137,7 @@ class Form1Fixture : public ::testing::Test {
   CalcState calcstate;
   MainScreenState mainscreen;
   ViewingOptions options;
-  TwentyPercentFlags twenty;
+  int twentypercent = 0;
   EveryOtherYearValues everyOtherYear;
   SharedCustodyValues sharedCustody;
   ScriptedDialogs dialogs;
@@ -148,7 +148,7 @@ class Form1Fixture : public ::testing::Test {
   int failFromRun = 1;
   std::function<void()> extra;
   DocumentContext context{caserecord,     calcstate, mainscreen, options,
-                          twenty,         everyOtherYear, sharedCustody, dialogs,
+                          twentypercent,  everyOtherYear, sharedCustody, dialogs,
                           viewer,         [this] { return calculate(); },
                           [this] {
                             ++splitRuns;

@@ -74,7 +74,7 @@ TEST_F(Form1, BuildingLeavesTheCaseAsEntered) {
 }
 
 TEST_F(Form1, RefusesInTheTwentyPercentMode) {
-  twenty.twentypercent = 1;
+  twentypercent = 1;
   calcstate.fhh = "previous document";
   calcstate.v = 2;
   dialogs.expectMessage("Please use Form #2 while calculating 20% of the gross");
