@@ -42,12 +42,14 @@ int run(const std::vector<std::string>& argv) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-struct Variant1 {
+struct WorksheetKind {
   const char* name;
   std::function<void(Form1Fixture&)> build;
 };
 
-class LibreOfficeConversion : public Form1Fixture, public ::testing::WithParamInterface<Variant1> {
+void PrintTo(const WorksheetKind& k, std::ostream* os) { *os << k.name; }
+
+class LibreOfficeConversion : public Form1Fixture, public ::testing::WithParamInterface<WorksheetKind> {
  public:
   void SetUp() override {
     office = findOnPath("libreoffice");
@@ -72,7 +74,7 @@ TEST_P(LibreOfficeConversion, TheWorksheetConvertsToPdf) {
   EXPECT_EQ(pdf.rfind("%PDF", 0), 0u) << "no PDF came out of " << rtf;
 }
 
-const Variant1 kVariants[] = {
+const WorksheetKind kVariants[] = {
     {"plain_noncustodial_petitioner", [](Form1Fixture& f) { f.builder().doform1(); }},
     {"plain_custodial_petitioner",
      [](Form1Fixture& f) {
@@ -111,7 +113,7 @@ const Variant1 kVariants[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Form1, LibreOfficeConversion, ::testing::ValuesIn(kVariants),
-                         [](const ::testing::TestParamInfo<Variant1>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<WorksheetKind>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace nvq::testing

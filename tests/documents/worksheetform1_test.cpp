@@ -23,7 +23,8 @@ using Form1 = Form1Fixture;
 
 TEST_F(Form1, WritesThePlainWorksheetAndShowsIt) {
   calcstate.fhh = "left over";
-  builder().doform1();
+  WorksheetForm1 form1 = builder();
+  form1.doform1();
 
   EXPECT_EQ(calcstate.v, 1);
   EXPECT_EQ(calcRuns, 1);
@@ -35,7 +36,8 @@ TEST_F(Form1, WritesThePlainWorksheetAndShowsIt) {
   EXPECT_EQ(viewer.previewed, std::vector<std::string>{"~form1.tmp"});
   EXPECT_EQ(viewer.previewPaths, std::vector<std::string>{folder.path() + "~form1.tmp"});
   EXPECT_TRUE(viewer.handedToWordProcessor.empty());
-  EXPECT_EQ(builder().lastOutcome().result, PreviewResult::Failed) << "a new builder has shown nothing";
+  EXPECT_EQ(form1.lastOutcome().result, PreviewResult::Previewed);
+  EXPECT_EQ(form1.lastOutcome().fileName, "~form1.tmp");
 
   // Three pages, in the order of the court form.
   EXPECT_EQ(count(fhh(), "\\page"), 2u);
