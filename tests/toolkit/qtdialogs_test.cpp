@@ -1,0 +1,102 @@
+// The real message and input boxes, driven offscreen: the box is answered from a timer
+// while it runs modally.
+#include "toolkit/qtdialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "support/scripteddialogs.h"
+
+namespace {
+
+// Runs `inspect` on the next modal dialog once it is shown.
+template <class F>
+void whenModalShown(F inspect) {
+  QTimer::singleShot(0, [inspect] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) {
+      QTimer::singleShot(10, [inspect] {
+        QWidget* again = QApplication::activeModalWidget();
+        ASSERT_NE(again, nullptr);
+        inspect(again);
+      });
+      return;
+    }
+    inspect(w);
+  });
+}
+
+TEST(QtToolkit, AWindowOpensOffscreenAndRenders) {
+  QMainWindow w;
+  w.setWindowTitle("smoke");
+  w.resize(320, 200);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.isVisible());
+  QPixmap shot = w.grab();
+  EXPECT_EQ(shot.width(), 320);
+}
+
+TEST(QtToolkit, MessageBoxHasDefaultTitleButtonsAndIcon) {
+  nvq::QtDialogs dialogs;
+  QString title, text;
+  bool noIsDefault = false;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  whenModalShown([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+    box->button(QMessageBox::Yes)->click();
+  });
+  auto answer = dialogs.messageBox({"You are about to exit\r\rAre you sure?", nvq::Buttons::YesNo,
+                                    nvq::Icon::Critical, 2, ""});
+  EXPECT_EQ(answer, nvq::Answer::Yes);
+  EXPECT_EQ(title, "Norvane 2006");
+  EXPECT_EQ(text, "You are about to exit\n\nAre you sure?");
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_TRUE(noIsDefault);
+}
+
+TEST(QtToolkit, InputBoxTellsCancelFromAnEmptyAnswerAndMasks) {
+  nvq::QtDialogs dialogs;
+  bool masked = false;
+  whenModalShown([&](QWidget* w) {
+    auto* dlg = qobject_cast<QInputDialog*>(w);
+    ASSERT_NE(dlg, nullptr);
+    masked = dlg->textEchoMode() == QLineEdit::Password;
+    dlg->setTextValue("");
+    dlg->accept();
+  });
+  auto empty = dialogs.inputBox({"Password?", "", "", true});
+  ASSERT_TRUE(empty.has_value());
+  EXPECT_EQ(*empty, "");
+  EXPECT_TRUE(masked);
+
+  whenModalShown([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+  EXPECT_FALSE(dialogs.inputBox({"Name?", "Title", "x", false}).has_value());
+}
+
+TEST(ScriptedDialogs, AnswersInOrderAndRecordsWhatWasShown) {
+  nvq::testing::ScriptedDialogs d;
+  d.expectMessage("exit", nvq::Answer::Yes).expectInput("password", std::string("secret"));
+  EXPECT_TRUE(d.confirmDestructive("Are you sure you want to exit?"));
+  EXPECT_EQ(d.inputBox({"Enter the password", "", "", true}).value(), "secret");
+  ASSERT_EQ(d.shown().size(), 2u);
+  EXPECT_EQ(d.shown()[0].title, "Norvane 2006");
+  EXPECT_EQ(d.shown()[0].defaultButton, 2);
+  EXPECT_EQ(d.shown()[0].icon, nvq::Icon::Critical);
+  EXPECT_TRUE(d.shown()[1].masked);
+  EXPECT_TRUE(d.allShown());
+}
+
+}  // namespace
