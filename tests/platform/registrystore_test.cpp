@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fakeplatform.h"
 #include "support/scratch.h"
 
 using namespace nvq::platform;
@@ -94,6 +95,26 @@ TEST(RegistryStoreDefault, LivesInTheConfigFolder) {
   EXPECT_EQ(store.file(), dir / "norvane2006/registry.reg");
   ASSERT_TRUE(store.createKey("HKEY_CLASSES_ROOT\\.nvq"));
   EXPECT_TRUE(std::filesystem::exists(store.file()));
+}
+
+}  // namespace
+
+namespace {
+
+// The fake that other tests use must behave as the real store does.
+TEST(RegistryStoreContract, FakeAndFileStoreAgree) {
+  ScratchFolder dir;
+  FileRegistryStore file(dir / "registry.reg");
+  nvq::testing::MemoryRegistryStore memory;
+  for (RegistryStore* store : {static_cast<RegistryStore*>(&file), static_cast<RegistryStore*>(&memory)}) {
+    EXPECT_FALSE(store->setValue("HKEY_CLASSES_ROOT\\.nvq", "", "x"));
+    EXPECT_TRUE(store->createKey(kCommand));
+    EXPECT_TRUE(store->keyExists("hkey_classes_root\\norvane.document"));
+    EXPECT_TRUE(store->setValue("HKEY_CLASSES_ROOT\\Norvane.Document", "", "Norvane Document"));
+    EXPECT_EQ(store->value("HKEY_CLASSES_ROOT\\NORVANE.DOCUMENT", ""), "Norvane Document");
+    EXPECT_FALSE(store->value("HKEY_CLASSES_ROOT\\Norvane.Document", "other"));
+    EXPECT_FALSE(store->keyExists("HKEY_CLASSES_ROOT\\.nvq"));
+  }
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ class FakeFolders : public platform::Folders {
 class MemoryRegistryStore : public platform::RegistryStore {
  public:
   bool createKey(const std::string& keyPath) override {
+    if (keyPath.empty()) return false;
     std::string k = fold(keyPath);
     for (std::size_t i = 0; i <= k.size(); ++i)
       if (i == k.size() || k[i] == '\\') keys_.insert(k.substr(0, i));
