@@ -122,6 +122,12 @@ bool automaticUpdatesOn(const std::string& programFolder) {
   return !v || *v != 0;
 }
 
+std::string makerSiteAddress(const std::string& programFolder) {
+  auto line = readFirstLine(inFolder(programFolder, kWebSiteFile));
+  std::string site = line ? trimBlanks(*line) : std::string();
+  return site.empty() ? kDefaultWebSite : site;
+}
+
 std::optional<std::string> readFirmNameFile(const std::string& programFolder) {
   auto lines = readTextLines(inFolder(programFolder, kFirmNameFile));
   if (!lines) return std::nullopt;

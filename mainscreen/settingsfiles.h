@@ -53,6 +53,13 @@ inline constexpr const char* kPasswordOptionFile = "nvq-passcheck.txt";
 // Automatic updates stay on unless the file says 0: a fresh installation has no file yet.
 bool automaticUpdatesOn(const std::string& programFolder);
 
+// ---- the maker's web site ----------------------------------------------------------------------
+// The address that the "on the internet" link opens: the first line of "nvq-website.txt"
+// in the program folder, else the maker's usual address.
+inline constexpr const char* kWebSiteFile = "nvq-website.txt";
+inline constexpr const char* kDefaultWebSite = "http://www.norvane.com";
+std::string makerSiteAddress(const std::string& programFolder);
+
 // ---- the installation's firm name ------------------------------------------------------------
 // Entered once at the first start and kept here; the file's presence marks the first start
 // as done.

@@ -140,6 +140,8 @@ QComboBox* makeChoiceBox(QWidget* parent, const QStringList& entries) {
   box->lineEdit()->installEventFilter(new OpenListOnClick(box));
   box->addItems(entries);
   box->setMaxVisibleItems(16);
+  // The value reads from its start, however narrow the box.
+  QObject::connect(box, &QComboBox::editTextChanged, box, [box] { box->lineEdit()->setCursorPosition(0); });
   return box;
 }
 

@@ -1,7 +1,7 @@
 #include "mainscreen/ui/layouthelpers.h"
 
 #include <QFontMetrics>
-#include <QHBoxLayout>
+#include <algorithm>
 
 #include "toolkit/twips.h"
 
@@ -58,8 +58,12 @@ Frame* frame(QWidget* parent, const char* name, int left, int top, int width, in
 
 ClickLabel* parentHeading(QWidget* parent, const char* name, int top, int ncLeft, int ncWidth,
                           int cLeft, int cWidth, const QString& ncText, const QString& cText) {
-  int left = ncLeft;
-  int right = cLeft + cWidth;
+  // Each caption is centred over its column and may stand out beyond it, but not beyond
+  // the frame.
+  constexpr int kOverhang = 300;
+  int parentWidth = twips::fromPixelsX(parent->width());
+  int left = std::max(0, ncLeft - kOverhang);
+  int right = std::min(parentWidth, cLeft + cWidth + kOverhang);
   auto heading = caption(parent, name, QString(), left, top, right - left, 240);
   heading->setCursor(Qt::PointingHandCursor);
   auto part = [&](const QString& text, int at, int width) {
@@ -69,7 +73,9 @@ ClickLabel* parentHeading(QWidget* parent, const char* name, int top, int ncLeft
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
-    twips::place(l, at - left, 0, width, 240);
+    int partWidth = std::min(width + 2 * kOverhang, right - left);
+    int x = std::clamp(at + width / 2 - partWidth / 2 - left, 0, right - left - partWidth);
+    twips::place(l, x, 0, partWidth, 240);
   };
   part(ncText, ncLeft, ncWidth);
   part(cText, cLeft, cWidth);

@@ -15,6 +15,7 @@
 #include "mainscreen/settingsfiles.h"
 #include "toolkit/activation.h"
 #include "toolkit/binding.h"
+#include "toolkit/closesignal_qt.h"
 #include "toolkit/keypreview.h"
 #include "toolkit/twips.h"
 
@@ -110,6 +111,12 @@ bool MainScreen::load(const std::string& startupFirmName, std::function<void()> 
   step([&] {
     List1->clear();
     for (const char* row : kSectionRows) List1->addItem(row);
+    // The three section headings stand out from their rows.
+    for (int heading : {0, 10, 12}) {
+      QFont f = List1->font();
+      f.setBold(true);
+      List1->item(heading)->setFont(f);
+    }
     selectSection(0);
   });
 
@@ -245,6 +252,14 @@ void MainScreen::recalculate() {
 
 void MainScreen::closeSignal() {
   if (services_.endProgram) services_.endProgram();
+}
+
+bool MainScreen::listenForCloseSignal(std::string* error, std::optional<std::string> socketPath) {
+  if (!closeSignalListener_) {
+    closeSignalListener_ = new CloseSignalListener(kCaption, this);
+    connect(closeSignalListener_, &CloseSignalListener::closeRequested, this, [this] { closeSignal(); });
+  }
+  return closeSignalListener_->listen(error, std::move(socketPath));
 }
 
 void MainScreen::setMonthlySupport(const std::string& text) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 namespace nvq {
 
 class CheckBinding;
+class CloseSignalListener;
 class KeyPreview;
 
 // What the main screen works with; everything outlives the window.
@@ -74,6 +76,10 @@ class MainScreen : public QWidget {
   void activate();
   // The close signal (Alt+F9): the program ends at once.
   void closeSignal();
+  // Listens for the update checker's close signal, which only this user can send. False,
+  // with the reason, when it cannot (another copy listens); the program runs on without it.
+  bool listenForCloseSignal(std::string* error = nullptr,
+                            std::optional<std::string> socketPath = std::nullopt);
 
   // The monthly support shown: any text is shown formatted "$##,##0.00", empty stays empty.
   void setMonthlySupport(const std::string& text);
@@ -182,9 +188,7 @@ class MainScreen : public QWidget {
   std::vector<std::string> schoolDistricts_;
   std::vector<Button*> buttonBar_;
   KeyPreview* keyPreview_ = nullptr;
-  // A check box of the client-files panel set from code runs its click too; the first
-  // value comes from the start-up load.
-  bool loading_ = false;
+  CloseSignalListener* closeSignalListener_ = nullptr;
 };
 
 }  // namespace nvq

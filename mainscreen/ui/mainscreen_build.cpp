@@ -76,7 +76,7 @@ void MainScreen::buildWindow() {
 
   Label13 = new QLabel(this);
   Label13->setObjectName("Label13");
-  twips::place(Label13, 3120, 6150, 4950, 255);
+  twips::place(Label13, 3120, 6300, 4950, 255);
 
   buildButtonBar();
   buildPopupLists();
@@ -91,20 +91,20 @@ void MainScreen::buildWindow() {
 void MainScreen::buildLeftColumn() {
   List1 = new ListBox(this);
   List1->setObjectName("List1");
-  List1->setFont(fonts::sans(9, true));
   List1->setSwallowTypedCharacters(true);
   List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  twips::place(List1, 60, 105, 2985, 3450);
+  List1->setTextElideMode(Qt::ElideNone);
+  twips::place(List1, 60, 105, 2985, 3150);
 
   // The monthly support box.
   auto box = new QFrame(this);
   box->setObjectName("monthlySupportBox");
   box->setFrameStyle(QFrame::Box | QFrame::Plain);
-  twips::place(box, 60, 3660, 2985, 1095);
-  Label94 = caption(this, "Label94", "Monthly Support Amount", 120, 3720, 2865, 285,
+  twips::place(box, 60, 3330, 2985, 1020);
+  Label94 = caption(this, "Label94", "Monthly Support Amount", 120, 3375, 2865, 270,
                     Qt::AlignHCenter | Qt::AlignVCenter);
   Label94->setFont(fonts::sans(9, true));
-  Label95 = caption(this, "Label95", QString(), 120, 4005, 2865, 480,
+  Label95 = caption(this, "Label95", QString(), 120, 3645, 2865, 450,
                     Qt::AlignHCenter | Qt::AlignVCenter);
   Label95->setFont(fonts::sans(18, true));
   setTextColour(Label95, QColor(0x00, 0x00, 0x80));
@@ -113,27 +113,26 @@ void MainScreen::buildLeftColumn() {
   Label8->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   Label8->setFont(fonts::sans(8.25, true));
   setTextColour(Label8, QColor(0xC0, 0x00, 0x00));
-  twips::place(Label8, 120, 4485, 2865, 240);
+  twips::place(Label8, 120, 4095, 2865, 240);
   Label8->hide();
   Label40 = new QLabel(this);
   Label40->setObjectName("Label40");
   Label40->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   Label40->setWordWrap(true);
   setTextColour(Label40, QColor(0xC0, 0x00, 0x00));
-  twips::place(Label40, 60, 4800, 2985, 420);
+  twips::place(Label40, 60, 4395, 2985, 420);
   Label40->hide();
 
   // The links.
-  Label44 = caption(this, "Label44", QString(), 60, 5250, 1500, 1000, Qt::AlignLeft | Qt::AlignTop);
-  Label39 = caption(this, "Label39", QString(), 1620, 5250, 1425, 450,
-                    Qt::AlignHCenter | Qt::AlignTop, true);
-  Label41 = caption(this, "Label41", "Click here for Norvane on the internet", 1620, 5760, 1425,
-                    450, Qt::AlignHCenter | Qt::AlignTop, true);
+  Label44 = caption(this, "Label44", QString(), 180, 4860, 2865, 1050, Qt::AlignLeft | Qt::AlignTop);
+  Label39 = caption(this, "Label39", QString(), 60, 5970, 2985, 420, Qt::AlignHCenter | Qt::AlignTop);
+  Label41 = caption(this, "Label41", "Click here for Norvane on the internet", 60, 6420, 2985, 240,
+                    Qt::AlignHCenter | Qt::AlignTop);
   for (ClickLabel* link : {Label44, Label39, Label41}) {
     setTextColour(link, kLinkColour);
     link->setCursor(Qt::PointingHandCursor);
   }
-  QFont underlined = Label41->font();
+  QFont underlined = fonts::sans(8, false);
   underlined.setUnderline(true);
   Label41->setFont(underlined);
   Label39->setFont(fonts::sans(8.25, true));
@@ -148,7 +147,7 @@ void MainScreen::buildButtonBar() {
     int height;
   } specs[] = {
       {&Command5, "Command5", "FORMS-PRINT", 405},
-      {&Command4, "Command4", "CLIENT FILES Open and Save Files", 540},
+      {&Command4, "Command4", "CLIENT FILES Open and Save Files", 660},
       {&Command24, "Command24", "Client Info", 405},
       {&Command14, "Command14", "Affidavit", 405},
       {&Command15, "Command15", "Analysis", 405},
@@ -170,7 +169,7 @@ void MainScreen::buildButtonBar() {
     top += s.height + 30;
   }
   // The long caption breaks where a narrow button would wrap it.
-  Command4->setText("CLIENT FILES\nOpen and Save Files");
+  Command4->setText("CLIENT FILES\nOpen and\nSave Files");
   Command1->setBold(true);
   Command5->setBold(true);
 }
@@ -183,6 +182,8 @@ void MainScreen::buildPopupLists() {
   // The period list opens beside the box whose amount waits for its period.
   List3 = popupList(this, "List3", 6100, 600, 750, 870);
   List3->addItems({"Yearly", "Monthly", "Biweekly", "Weekly"});
+  List3->setTextElideMode(Qt::ElideNone);
+  List3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   List3->setCurrentRow(0);
 }
 

@@ -76,14 +76,17 @@ void MainScreen::buildFrame7() {
   Label33 = caption(Frame7, "Label33", "OTHER INCOME", 150, 120, 2500, 255);
   Label33->setFont(boldFont(Label33));
   constexpr int desc = 150, descW = 1650, amount = 1880, amountW = 1200;
-  constexpr int col[4] = {3150, 3600, 4050, 4500};
-  constexpr int colW = 420;
-  Label57 = caption(Frame7, "Label57", "Federal Tax", col[0] - 15, 560, colW + 30, 420,
+  // Four narrow columns of flags right of the amounts; their captions are set small and
+  // may reach over the next column.
+  constexpr int col[4] = {3140, 3580, 4020, 4460};
+  constexpr int colW = 440;
+  Label57 = caption(Frame7, "Label57", "Federal Tax", col[0] - 80, 520, colW + 160, 460,
                     Qt::AlignHCenter | Qt::AlignBottom, true);
-  Label56 = caption(Frame7, "Label56", "State Tax", col[1] - 15, 560, colW + 30, 420,
+  Label56 = caption(Frame7, "Label56", "State Tax", col[1] - 80, 520, colW + 160, 460,
                     Qt::AlignHCenter | Qt::AlignBottom, true);
-  Label55 = caption(Frame7, "Label55", "FICA   *EIC", col[2], 770, col[3] + colW - col[2], 210,
+  Label55 = caption(Frame7, "Label55", "FICA   *EIC", col[2], 760, col[3] + colW - col[2], 220,
                     Qt::AlignHCenter | Qt::AlignBottom);
+  for (ClickLabel* l : {Label57, Label56, Label55}) l->setFont(fonts::sans(7));
 
   Label34 = caption(Frame7, "Label34", "NON-CUSTODIAL PARENT", desc, 480, 2900, 255);
   Label36 = caption(Frame7, "Label36", "Describe Income", desc, 760, descW, 240);
@@ -119,7 +122,7 @@ void MainScreen::buildFrame7() {
     *r.amountBox = textBox(Frame7, r.amountName, amount, r.top, amountW, kBoxHeight, true);
     for (int i = 0; i < 4; ++i) {
       // The box centred in its column.
-      *r.checks[i] = checkBox(Frame7, r.checkNames[i], col[i] + 105, r.top, 240, kBoxHeight);
+      *r.checks[i] = checkBox(Frame7, r.checkNames[i], col[i] + (colW - 240) / 2, r.top, 240, kBoxHeight);
     }
     // The "*EIC" column is kept, saved and exchanged, but not changed by hand.
     (*r.checks[3])->setEnabled(false);
@@ -129,20 +132,21 @@ void MainScreen::buildFrame7() {
 // ---- Frame3: qualified additional dependents ------------------------------------------------
 void MainScreen::buildFrame3() {
   Frame3 = frame(this, "Frame3", kFrameLeft, 105, kFrameWidth, 1500);
-  constexpr int nc = 150, c = 3900, w = 900;
+  constexpr int nc = 500, w = 750, c = kFrameWidth - 500 - w;
   Label28 = parentHeading(Frame3, "Label28", 300, nc, w, c, w);
   Combo1 = choiceBox(Frame3, "Combo1", counts(), nc, 650, w, kBoxHeight);
-  Label9 = caption(Frame3, "Label9", "<----  Qualified Additional Dependents  ---->", nc + w + 50, 650,
+  Label9 = caption(Frame3, "Label9", "Qualified Additional Dependents", nc + w + 50, 650,
                    c - nc - w - 100, kBoxHeight, Qt::AlignHCenter | Qt::AlignVCenter);
   Combo2 = choiceBox(Frame3, "Combo2", counts(), c, 650, w, kBoxHeight);
-  fitOneLine(Label9);
 }
 
 // ---- Frame4: tax information -------------------------------------------------------------------
+// Each caption's arrows run from the noncustodial parent's box on the left to the custodial
+// parent's box on the right; the boxes stand under the arrows' ends.
 void MainScreen::buildFrame4() {
-  Frame4 = frame(this, "Frame4", kFrameLeft, 105, kFrameWidth, 2700);
-  constexpr int nc = 150, c = 3900, w = 900;
-  Label12 = parentHeading(Frame4, "Label12", 300, nc, w, c, w);
+  Frame4 = frame(this, "Frame4", kFrameLeft, 105, kFrameWidth, 3850);
+  constexpr int nc = 150, w = 900, c = kFrameWidth - 150 - w;
+  Label12 = parentHeading(Frame4, "Label12", 250, nc, w, c, w);
   struct Row {
     QComboBox** ncBox;
     const char* ncName;
@@ -156,28 +160,28 @@ void MainScreen::buildFrame4() {
     int width;
   } rows[] = {
       {&Combo4, "Combo4", &Label14, "Label14", "<-------- Number of Dependent Children -------->",
-       &Combo5, "Combo5", counts(), 650, w},
+       &Combo5, "Combo5", counts(), 560, w},
       {&Combo7, "Combo7", &Label16, "Label16", "<------------------  Over age 65?  --------------------->",
-       &Combo8, "Combo8", {"No", "Yes"}, 1050, w},
+       &Combo8, "Combo8", {"No", "Yes"}, 1260, w},
       {&Combo9, "Combo9", &Label17, "Label17", "<-------------------------  Blind?  -------------------------->",
-       &Combo10, "Combo10", {"No", "Yes"}, 1450, w},
+       &Combo10, "Combo10", {"No", "Yes"}, 1960, w},
       {&Combo11, "Combo11", &Label18, "Label18", "<---- Tax Filing Status ---->", &Combo12, "Combo12",
-       {"Single", "Head of House", "Married-Separated"}, 1850, 1560},
+       {"Single", "Head of House", "Married-Separated"}, 2660, 1800},
       // Kept with the case but not shown: the children for the earned income credit.
       {&Combo3, "Combo3", &Label15, "Label15", "<---------  Number of Children for EIC  ----------->",
-       &Combo6, "Combo6", counts(), 2250, w},
+       &Combo6, "Combo6", counts(), 3360, w},
   };
   for (const Row& r : rows) {
-    int cLeft = kFrameWidth - 150 - r.width;
-    *r.ncBox = choiceBox(Frame4, r.ncName, r.entries, nc, r.top, r.width, kBoxHeight);
-    *r.label = caption(Frame4, r.labelName, r.text, nc + r.width + 30, r.top,
-                       cLeft - nc - r.width - 60, kBoxHeight, Qt::AlignHCenter | Qt::AlignVCenter);
-    *r.cBox = choiceBox(Frame4, r.cName, r.entries, cLeft, r.top, r.width, kBoxHeight);
+    *r.label = caption(Frame4, r.labelName, r.text, nc, r.top, kFrameWidth - 2 * nc, 240,
+                       Qt::AlignHCenter | Qt::AlignVCenter);
     fitOneLine(*r.label);
+    *r.ncBox = choiceBox(Frame4, r.ncName, r.entries, nc, r.top + 255, r.width, kBoxHeight);
+    *r.cBox = choiceBox(Frame4, r.cName, r.entries, kFrameWidth - nc - r.width, r.top + 255, r.width,
+                        kBoxHeight);
   }
-  (void)c;
+  static_assert(c > nc);
   Command23 = button(Frame4, "Command23", "Additional Tax Credits - School Tax - Age of Dependents", 300,
-                     2250, kFrameWidth - 600, 300);
+                     3400, kFrameWidth - 600, 300);
   for (QWidget* hidden : std::initializer_list<QWidget*>{Combo3, Combo6, Label15}) {
     hidden->setEnabled(false);
     hidden->hide();
@@ -186,7 +190,7 @@ void MainScreen::buildFrame4() {
 
 // ---- Frame5: deductions --------------------------------------------------------------------------
 void MainScreen::buildFrame5() {
-  Frame5 = frame(this, "Frame5", kFrameLeft, 105, kFrameWidth, 4860);
+  Frame5 = frame(this, "Frame5", kFrameLeft, 105, kFrameWidth, 5250);
   constexpr int nc = 2240, c = 3680, w = 1200;
   Label27 = parentHeading(Frame5, "Label27", 200, nc, w, c, w);
   struct Row {
