@@ -21,6 +21,7 @@
 #include "common/calcstate.h"
 #include "common/dialogs.h"
 #include "common/mainscreenstate.h"
+#include "platform/folders.h"
 
 namespace nvq {
 
@@ -85,10 +86,8 @@ class Calculator {
   bool supportShown_ = false;
 };
 
-// The path file of the program-folder recovery: "xnvqnet06.dat" in the program's own
-// folder under the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config).
-// Stands in until the platform layer's folder helper is merged; callers pass its result
-// to the Calculator, so swapping it touches nothing else.
-std::string defaultNetworkPathFile();
+// The path file of the program-folder recovery: the Windows program's "c:\xnvqnet06.dat",
+// which lives in the program's own configuration folder.
+std::string defaultNetworkPathFile(const platform::Folders& folders);
 
 }  // namespace nvq

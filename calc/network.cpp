@@ -1,10 +1,7 @@
 // The program-folder recovery: what a failed calculation runs. The path the user gives is
 // recorded once; after that every failure passes silently.
-#include <cstdlib>
 #include <filesystem>
-#include <pwd.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "calc/calculator.h"
 #include "common/textfile.h"
@@ -78,19 +75,8 @@ void Calculator::network() {
   mainScreen_.initdir = answer;
 }
 
-std::string defaultNetworkPathFile() {
-  // TODO(lead): replace with the platform layer's configuration-folder helper once merged.
-  std::string base;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
-    base = xdg;
-  } else {
-    const char* home = std::getenv("HOME");
-    if (!home || !home[0]) {
-      if (const passwd* pw = ::getpwuid(::getuid())) home = pw->pw_dir;
-    }
-    base = std::string(home ? home : ".") + "/.config";
-  }
-  return withSeparator(base) + "norvane2006/xnvqnet06.dat";
+std::string defaultNetworkPathFile(const platform::Folders& folders) {
+  return folders.mapWindowsFixedPath("c:\\xnvqnet06.dat");
 }
 
 }  // namespace nvq

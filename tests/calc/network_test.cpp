@@ -1,7 +1,6 @@
 // The program-folder recovery that a failed calculation runs.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -114,20 +113,14 @@ TEST_F(Network, AnEmptyPathFileCountsAsNone) {
   EXPECT_EQ(pathFileBytes(), "/srv/norvane\r\n");
 }
 
-TEST(NetworkPathFile, LivesInTheUsersConfigurationFolder) {
-  const char* savedXdg = std::getenv("XDG_CONFIG_HOME");
-  const char* savedHome = std::getenv("HOME");
-  std::string xdg = savedXdg ? savedXdg : "", home = savedHome ? savedHome : "";
-  ::setenv("XDG_CONFIG_HOME", "/tmp/xdg-config", 1);
-  EXPECT_EQ(nvq::defaultNetworkPathFile(), "/tmp/xdg-config/norvane2006/xnvqnet06.dat");
-  ::unsetenv("XDG_CONFIG_HOME");
-  ::setenv("HOME", "/home/someone", 1);
-  EXPECT_EQ(nvq::defaultNetworkPathFile(), "/home/someone/.config/norvane2006/xnvqnet06.dat");
-  // A relative XDG_CONFIG_HOME is to be ignored.
-  ::setenv("XDG_CONFIG_HOME", "relative", 1);
-  EXPECT_EQ(nvq::defaultNetworkPathFile(), "/home/someone/.config/norvane2006/xnvqnet06.dat");
-  if (savedXdg) ::setenv("XDG_CONFIG_HOME", xdg.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
-  if (savedHome) ::setenv("HOME", home.c_str(), 1); else ::unsetenv("HOME");
+TEST(NetworkPathFile, LivesInTheConfigurationFolder) {
+  struct Config : nvq::platform::Folders {
+    std::string programFolder() const override { return "/opt/norvane/"; }
+    std::string configFolder() const override { return "/home/someone/.config/norvane2006/"; }
+    std::string desktopFolder() const override { return {}; }
+    std::string startMenuFolder() const override { return {}; }
+  } folders;
+  EXPECT_EQ(nvq::defaultNetworkPathFile(folders), "/home/someone/.config/norvane2006/xnvqnet06.dat");
 }
 
 }  // namespace
