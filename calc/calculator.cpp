@@ -119,9 +119,11 @@ void Calculator::calc() noexcept {
   // must not start a second run over the figures of this one.
   if (running_) return;
   running_ = true;
+  lastRunFailed_ = false;
   try {
     run();
   } catch (...) {
+    lastRunFailed_ = true;
     try {
       // The support box stays empty, and no note of an earlier result stands beside it.
       output_.hideBeyondGuidelines();

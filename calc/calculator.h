@@ -38,6 +38,9 @@ class Calculator {
   Calculator& operator=(const Calculator&) = delete;
 
   void calc() noexcept;
+  // Whether the last run stopped at a failure (its figures are not the case's); documents
+  // and what-if passes build nothing from such a run.
+  bool lastRunFailed() const { return lastRunFailed_; }
 
   // The routines `calc` runs, each for both parents unless its name says which. They read
   // and write the same record and state, and may be run on their own.
@@ -83,6 +86,7 @@ class Calculator {
 
   std::unique_ptr<Parent> nc_, c_;  // the noncustodial and the custodial parent's fields
   bool running_ = false;
+  bool lastRunFailed_ = false;
   bool supportShown_ = false;
 };
 

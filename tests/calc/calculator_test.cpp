@@ -810,11 +810,13 @@ TEST_F(Calc, AMissingScheduleLeavesTheBoxEmptyAndRecovers) {
   auto& calc = ownFolder();
   calc.calc();
   ASSERT_EQ(output.note, "Beyond Guidelines: Actual % is $2,400.00");
+  EXPECT_FALSE(calc.lastRunFailed());
 
   std::filesystem::remove(tmp / "program" / "nvqnoc1");
   output.events.clear();
   record.wage1 = "60000.00";
   calc.calc();  // the path file exists: no dialog at all
+  EXPECT_TRUE(calc.lastRunFailed());
   EXPECT_EQ(output.events, (Events{"clear", "hide list", "hide note"}));
   EXPECT_FALSE(output.box);
   EXPECT_FALSE(output.note);
