@@ -104,25 +104,26 @@ std::string utf8ToCp1252(std::string_view text) {
   return out;
 }
 
+std::vector<std::string> splitTextLines(std::string_view data) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    char c = data[i];
+    if (c != '\r' && c != '\n') continue;
+    lines.push_back(cp1252ToUtf8(data.substr(start, i - start)));
+    if (c == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < data.size()) lines.push_back(cp1252ToUtf8(data.substr(start)));
+  return lines;
+}
+
 std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
-  std::vector<std::string> lines;
-  std::string cur;
-  for (std::size_t i = 0; i < data.size(); ++i) {
-    char c = data[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(cp1252ToUtf8(cur));
-      cur.clear();
-      if (c == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ++i;
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) lines.push_back(cp1252ToUtf8(cur));
-  return lines;
+  return splitTextLines(data);
 }
 
 bool writeTextLines(const std::string& path, const std::vector<std::string>& lines,
