@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace nvq {
@@ -151,6 +152,10 @@ bool writeTextLines(const std::string& path, const std::vector<std::string>& lin
     ok = false;
     saved = errno;
   }
+  // The new file takes the place of the old one with the old one's permissions: a client
+  // file kept private stays private.
+  struct stat old;
+  if (ok && ::stat(path.c_str(), &old) == 0) (void)::chmod(tmp.c_str(), old.st_mode & 07777);
   if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
     ok = false;
     saved = errno;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "common/format.h"
 #include "common/textfile.h"
@@ -80,12 +81,10 @@ std::string oneLine(std::string s) {
   return s;
 }
 
-const Variant* calcVariable(const CalcState& calc, std::string_view name) {
-  const Variant* found = nullptr;
-  calc.forEachVariable([&](const char* n, const Variant& v) {
-    if (!found && name == n) found = &v;
-  });
-  return found;
+std::map<std::string_view, const Variant*> calcVariables(const CalcState& calc) {
+  std::map<std::string_view, const Variant*> byName;
+  calc.forEachVariable([&](const char* n, const Variant& v) { byName.emplace(n, &v); });
+  return byName;
 }
 
 }  // namespace
@@ -113,8 +112,9 @@ std::vector<std::string> writeClientFile(const Caserecord& caserecord, const Cal
   at(153) = oneLine(variantLine(state.splity));
   at(286) = printForm(showWeekly ? 1 : 0);
   const auto& names = computedResultNames();
+  auto variables = calcVariables(calc);
   for (std::size_t i = 0; i < names.size(); ++i)
-    at(294 + static_cast<int>(i)) = oneLine(variantLine(*calcVariable(calc, names[i])));
+    at(294 + static_cast<int>(i)) = oneLine(variantLine(*variables.at(names[i])));
   at(kPasswordLine) = oneLine(passwordCheck);
   at(kBeginStreamLine) = kBeginStream;
 

@@ -96,12 +96,16 @@ TEST_F(SaveClientFile, OverwritingAsksAndNoKeepsTheOldFile) {
   EXPECT_EQ(no.shown()[0].buttons, Buttons::YesNo);
 
   // A longer old file is replaced whole: no tail of it is left.
+  // It also keeps the old file's permissions.
   std::vector<std::string> longer(900, "x");
   ASSERT_TRUE(writeTextLines(path("old.nvq"), longer));
+  namespace fs = nvq::testing::fs;
+  fs::permissions(path("old.nvq"), fs::perms::owner_read | fs::perms::owner_write);
   ScriptedDialogs yes;
   yes.expectMessage("aready exists", Answer::Yes).expectMessage("has been saved");
   EXPECT_EQ(save(path("old.nvq"), yes).outcome, SaveOutcome::Saved);
   EXPECT_EQ(readTextLines(path("old.nvq"))->size(), 808u);
+  EXPECT_EQ(fs::status(path("old.nvq")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(SaveClientFile, TwoDifferentPasswordsAreAskedAgain) {
@@ -113,8 +117,9 @@ TEST_F(SaveClientFile, TwoDifferentPasswordsAreAskedAgain) {
       .expectInput("Enter the password again", "three")
       .expectMessage("has been saved");
   ASSERT_EQ(save(path("p.nvq"), dialogs, true).outcome, SaveOutcome::Saved);
-  for (const auto& shown : dialogs.shown())
+  for (const auto& shown : dialogs.shown()) {
     if (shown.input) EXPECT_TRUE(shown.masked) << shown.text;
+  }
   auto lines = readTextLines(path("p.nvq")).value();
   EXPECT_EQ(lines[782].rfind("$argon2id$", 0), 0u);
   EXPECT_TRUE(state_.password.empty());
