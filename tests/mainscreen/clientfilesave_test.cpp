@@ -118,7 +118,9 @@ TEST_F(SaveClientFile, TwoDifferentPasswordsAreAskedAgain) {
       .expectMessage("has been saved");
   ASSERT_EQ(save(path("p.nvq"), dialogs, true).outcome, SaveOutcome::Saved);
   for (const auto& shown : dialogs.shown()) {
-    if (shown.input) EXPECT_TRUE(shown.masked) << shown.text;
+    if (shown.input) {
+      EXPECT_TRUE(shown.masked) << shown.text;
+    }
   }
   auto lines = readTextLines(path("p.nvq")).value();
   EXPECT_EQ(lines[782].rfind("$argon2id$", 0), 0u);
