@@ -1,0 +1,11 @@
+#pragma once
+// Upper case as the documents print names and places: ASCII and the letters of
+// Windows-1252 (so "José" prints "JOSÉ"); every other character stays as it is.
+#include <string>
+#include <string_view>
+
+namespace nvq {
+
+std::string upperCase(std::string_view utf8);
+
+}  // namespace nvq

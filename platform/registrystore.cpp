@@ -1,0 +1,180 @@
+#include "platform/registrystore.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/folders.h"
+
+namespace nvq::platform {
+namespace {
+
+std::string fold(const std::string& s) {
+  std::string out = s;
+  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string normalKey(std::string path) {
+  while (!path.empty() && path.back() == '\\') path.pop_back();
+  while (!path.empty() && path.front() == '\\') path.erase(path.begin());
+  return path;
+}
+
+bool validKey(const std::string& path) {
+  return !path.empty() && path.find_first_of("\r\n") == std::string::npos &&
+         path.find("\\\\") == std::string::npos;
+}
+
+std::string quote(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += c;
+    }
+  }
+  return out + "\"";
+}
+
+// Reads a quoted string starting at s[pos] == '"'; pos ends after the closing quote.
+std::optional<std::string> unquote(const std::string& s, std::size_t& pos) {
+  if (pos >= s.size() || s[pos] != '"') return std::nullopt;
+  std::string out;
+  for (++pos; pos < s.size(); ++pos) {
+    char c = s[pos];
+    if (c == '"') {
+      ++pos;
+      return out;
+    }
+    if (c == '\\' && pos + 1 < s.size()) {
+      char n = s[++pos];
+      out += n == 'n' ? '\n' : n == 'r' ? '\r' : n;
+    } else {
+      out += c;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+FileRegistryStore::FileRegistryStore(std::optional<std::string> file)
+    : file_(file ? *file : LinuxFolders().configFolder() + "registry.reg") {}
+
+FileRegistryStore::Contents FileRegistryStore::load() const {
+  Contents contents;
+  std::ifstream in(file_, std::ios::binary);
+  std::string line;
+  Key* current = nullptr;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+      std::string path = normalKey(line.substr(1, line.size() - 2));
+      if (!validKey(path)) {
+        current = nullptr;
+        continue;
+      }
+      Key& k = contents[fold(path)];
+      if (k.path.empty()) k.path = path;
+      current = &k;
+      continue;
+    }
+    if (!current || line.empty()) continue;
+    // @="value" for the default value, "name"="value" otherwise; other lines are skipped.
+    std::size_t pos = 0;
+    std::string name;
+    if (line[0] == '@') {
+      pos = 1;
+    } else if (auto n = unquote(line, pos)) {
+      name = *n;
+    } else {
+      continue;
+    }
+    if (pos >= line.size() || line[pos] != '=') continue;
+    ++pos;
+    auto v = unquote(line, pos);
+    if (!v) continue;
+    current->values[fold(name)] = {name, *v};
+  }
+  return contents;
+}
+
+bool FileRegistryStore::save(const Contents& contents) const {
+  std::ostringstream out;
+  out << "REGEDIT4\n";
+  for (const auto& [folded, key] : contents) {
+    out << "\n[" << key.path << "]\n";
+    for (const auto& [foldedName, nv] : key.values)
+      out << (nv.first.empty() ? std::string("@") : quote(nv.first)) << '=' << quote(nv.second) << '\n';
+  }
+  std::string data = out.str();
+
+  std::string tmpl = file_ + ".XXXXXX";
+  int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = true;
+  std::size_t done = 0;
+  while (ok && done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else done += static_cast<std::size_t>(n);
+  }
+  if (ok && ::fchmod(fd, 0600) != 0) ok = false;
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok && std::rename(tmpl.c_str(), file_.c_str()) != 0) ok = false;
+  if (!ok) ::unlink(tmpl.c_str());
+  return ok;
+}
+
+bool FileRegistryStore::createKey(const std::string& keyPath) {
+  std::string path = normalKey(keyPath);
+  if (!validKey(path)) return false;
+  Contents contents = load();
+  bool changed = false;
+  for (std::size_t i = 0; i <= path.size(); ++i) {
+    if (i < path.size() && path[i] != '\\') continue;
+    std::string part = path.substr(0, i);
+    Key& k = contents[fold(part)];
+    if (k.path.empty()) {
+      k.path = part;
+      changed = true;
+    }
+  }
+  return !changed || save(contents);
+}
+
+bool FileRegistryStore::setValue(const std::string& keyPath, const std::string& name,
+                                 const std::string& value) {
+  Contents contents = load();
+  auto it = contents.find(fold(normalKey(keyPath)));
+  if (it == contents.end()) return false;
+  it->second.values[fold(name)] = {name, value};
+  return save(contents);
+}
+
+std::optional<std::string> FileRegistryStore::value(const std::string& keyPath, const std::string& name) const {
+  Contents contents = load();
+  auto it = contents.find(fold(normalKey(keyPath)));
+  if (it == contents.end()) return std::nullopt;
+  auto v = it->second.values.find(fold(name));
+  if (v == it->second.values.end()) return std::nullopt;
+  return v->second.second;
+}
+
+bool FileRegistryStore::keyExists(const std::string& keyPath) const {
+  return load().count(fold(normalKey(keyPath))) > 0;
+}
+
+}  // namespace nvq::platform

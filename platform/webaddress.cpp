@@ -1,0 +1,65 @@
+#include "platform/webaddress.h"
+
+#include <cctype>
+
+namespace nvq::platform {
+namespace {
+
+bool startsWithNoCase(std::string_view s, std::string_view prefix) {
+  if (s.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+  return true;
+}
+
+// The address as it may appear in a message: no control characters, not endless.
+std::string shown(std::string_view address) {
+  std::string out;
+  for (char c : address.substr(0, 200)) {
+    unsigned char u = static_cast<unsigned char>(c);
+    out += (u < 0x20 || u == 0x7F) ? '?' : c;
+  }
+  if (address.size() > 200) out += "...";
+  return out;
+}
+
+}  // namespace
+
+bool isWebAddress(std::string_view address) {
+  std::string_view rest;
+  if (startsWithNoCase(address, "http://"))
+    rest = address.substr(7);
+  else if (startsWithNoCase(address, "https://"))
+    rest = address.substr(8);
+  else
+    return false;
+  for (char c : address) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u <= 0x20 || u == 0x7F) return false;
+  }
+  std::size_t hostEnd = rest.find_first_of("/?#");
+  std::string_view authority = rest.substr(0, hostEnd);
+  std::size_t at = authority.rfind('@');
+  std::string_view host = at == std::string_view::npos ? authority : authority.substr(at + 1);
+  return !host.empty() && host[0] != ':';
+}
+
+WebAddressResult openWebAddress(const std::string& address, ProgramStarter& starter) {
+  WebAddressResult result;
+  if (!isWebAddress(address)) {
+    result.message = "Only web addresses beginning with http:// or https:// can be opened.\r\r"
+                     "Refused: " + shown(address);
+    return result;
+  }
+  auto opener = findInPath("xdg-open");
+  StartResult r = starter.start(opener ? *opener : std::string("xdg-open"), {address});
+  if (!r) {
+    result.message = "Unable to open the web address " + shown(address) +
+                     "\r\rThe desktop's opener (xdg-open) could not be started: " + r.reason;
+    return result;
+  }
+  result.opened = true;
+  return result;
+}
+
+}  // namespace nvq::platform

@@ -1,0 +1,60 @@
+#pragma once
+// What the word-processor stand-ins do: the chooser (nvqwpselect) records the user's word
+// processor in "nvqwpcheck.txt", and the launcher (nvq-wp) opens a document in it. Our
+// documents are RTF written to ".tmp" files, so the launcher hands them over under an
+// ".rtf" name; otherwise a word processor would not know what it is given.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/programstarter.h"
+
+namespace nvq::platform {
+
+// The choice file, by bare name: the current folder, then the program folder.
+inline constexpr const char* kWordProcessorChoiceFile = "nvqwpcheck.txt";
+
+// The one line of the choice file is a command: a program and its options separated by
+// blanks, double quotes around a word that holds blanks (as Windows command lines are).
+std::vector<std::string> splitCommandLine(std::string_view line);
+std::string joinCommandLine(const std::vector<std::string>& words);
+
+// The first line of the first of `files` that can be read.
+std::optional<std::string> readWordProcessorChoice(const std::vector<std::string>& files);
+// Replaces `file` with the one line of `command`; false, with the reason, when that fails
+// (the earlier choice then stays as it was).
+bool writeWordProcessorChoice(const std::string& file, const std::vector<std::string>& command,
+                              std::string* error = nullptr);
+
+struct WordProcessor {
+  std::string name;                  // as the chooser shows it
+  std::vector<std::string> command;  // what goes into the choice file
+};
+// The word processors found along `searchPath` (PATH when none is given), in the order the
+// chooser offers them; the desktop's default opener, when there is one, comes last.
+std::vector<WordProcessor> installedWordProcessors(const std::optional<std::string>& searchPath = std::nullopt);
+// The entry whose command the choice line names; -1 when none does.
+int indexOfChoice(const std::vector<WordProcessor>& list, const std::optional<std::string>& choiceLine);
+
+// The launcher's command line is the document's path; a path that reached us split at its
+// blanks is put back together.
+std::string documentPathFromArguments(const std::vector<std::string>& arguments);
+
+// A ".tmp" document copied as "<name>.rtf" into a new private folder under `tempBase`
+// ($TMPDIR, else /tmp, when empty); other documents come back as they are. The copy stays
+// for the word processor, which may read it long after we have gone.
+std::optional<std::string> handOverAsRtf(const std::string& document, const std::string& tempBase = {},
+                                         std::string* error = nullptr);
+
+struct OpenResult {
+  bool opened = false;
+  std::string openedPath;  // the file the word processor was given
+  std::string message;     // for the user when nothing could be opened (CR between lines)
+};
+// Opens `document` with the command of `choiceLine`, falling back to the desktop's default
+// (xdg-open) when there is no choice or the chosen program cannot be started.
+OpenResult openInWordProcessor(const std::string& document, const std::optional<std::string>& choiceLine,
+                               ProgramStarter& starter, const std::string& tempBase = {});
+
+}  // namespace nvq::platform

@@ -1,0 +1,42 @@
+#pragma once
+// Letter pages for the documents we preview and print. Our documents give their margins in
+// twips (1440 to the inch); a QTextDocument measures in its own units, pixels at the
+// program's default resolution, so everything from the RTF passes through here once.
+#include <QtGlobal>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+namespace nvq::richtext {
+
+constexpr int kTwipsPerInch = 1440;
+
+struct PageSetup {
+  // US letter, 8.5 x 11 inches.
+  int paperWidth = 12240;
+  int paperHeight = 15840;
+  // RTF's own defaults, for a document that names no margins.
+  int marginLeft = 1800;
+  int marginRight = 1800;
+  int marginTop = 1440;
+  int marginBottom = 1440;
+
+  int textWidth() const { return paperWidth - marginLeft - marginRight; }
+  int textHeight() const { return paperHeight - marginTop - marginBottom; }
+};
+
+// Document units for a horizontal or a vertical length in twips.
+qreal twipsToUnitsX(qreal twips);
+qreal twipsToUnitsY(qreal twips);
+qreal unitsToTwipsX(qreal units);
+
+// Makes the document paginated on the given paper with the given margins on every page,
+// so that pageCount() and print() give the real pages.
+void applyPageSetup(QTextDocument& doc, const PageSetup& setup);
+
+// Prints every page of a document laid out by applyPageSetup onto letter paper, one
+// document page to one sheet at its real size (the device's own margins are not added on
+// top of the document's). Returns false when a printer reports that printing failed.
+bool printOnLetterPages(const QTextDocument& doc, QPagedPaintDevice& device);
+
+}  // namespace nvq::richtext

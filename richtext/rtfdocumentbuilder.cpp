@@ -1,0 +1,161 @@
+#include "richtext/rtfdocumentbuilder.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextOption>
+#include <algorithm>
+
+#include "richtext/pagesetup.h"
+#include "richtext/rtfreader.h"
+
+namespace nvq::richtext {
+namespace {
+
+QFont::StyleHint styleHint(FontClass c) {
+  switch (c) {
+    case FontClass::Roman: return QFont::Serif;
+    case FontClass::Swiss: return QFont::SansSerif;
+    case FontClass::Modern: return QFont::TypeWriter;
+    case FontClass::Script: return QFont::Cursive;
+    case FontClass::Decor: return QFont::Decorative;
+    default: return QFont::AnyStyle;
+  }
+}
+
+QTextOption::TabType tabType(TabKind k) {
+  switch (k) {
+    case TabKind::Center: return QTextOption::CenterTab;
+    case TabKind::Right: return QTextOption::RightTab;
+    case TabKind::Decimal: return QTextOption::DelimiterTab;
+    default: return QTextOption::LeftTab;
+  }
+}
+
+Qt::Alignment alignment(ParaAlign a) {
+  switch (a) {
+    case ParaAlign::Center: return Qt::AlignHCenter;
+    case ParaAlign::Right: return Qt::AlignRight;
+    case ParaAlign::Justify: return Qt::AlignJustify;
+    default: return Qt::AlignLeft;
+  }
+}
+
+}  // namespace
+
+QString installedFontFamily(const QString& documentFamily) {
+  const QString name = documentFamily.trimmed().toLower();
+  if (name.isEmpty() || name == u"times new roman" || name == u"times")
+    return QStringLiteral("Liberation Serif");
+  if (name == u"arial" || name == u"helvetica") return QStringLiteral("Liberation Sans");
+  if (name == u"courier new" || name == u"courier") return QStringLiteral("Liberation Mono");
+  return documentFamily.trimmed();
+}
+
+DocumentBuilder::DocumentBuilder(QTextDocument& doc, const DocumentTables& tables)
+    : doc_(doc), tables_(tables), cursor_(&doc) {}
+
+QTextCharFormat DocumentBuilder::charFormat(const CharProps& p) const {
+  const FontEntry* font = nullptr;
+  auto it = tables_.fonts.find(p.font < 0 ? tables_.defaultFont : p.font);
+  // A font number the table does not declare shows in the document's default font.
+  if (it == tables_.fonts.end()) it = tables_.fonts.find(tables_.defaultFont);
+  if (it != tables_.fonts.end()) font = &it->second;
+
+  QTextCharFormat f;
+  f.setFontFamilies({installedFontFamily(font ? font->name : QString())});
+  f.setFontStyleHint(styleHint(font ? font->fontClass : FontClass::Roman));
+  f.setFontPointSize(p.halfPoints / 2.0);
+  f.setFontWeight(p.bold ? QFont::Bold : QFont::Normal);
+  f.setFontItalic(p.italic);
+  f.setFontUnderline(p.underline);
+  f.setFontStrikeOut(p.strike);
+  if (p.vertical == 1) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  if (p.vertical == 2) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+  if (p.color > 0 && p.color < static_cast<int>(tables_.colors.size()) &&
+      tables_.colors[p.color].isValid())
+    f.setForeground(QBrush(tables_.colors[p.color]));
+  return f;
+}
+
+QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& para) const {
+  QTextBlockFormat f;
+  f.setAlignment(alignment(para.align));
+
+  // RTF measures stops from the margin, Qt from where the paragraph's lines start.
+  std::vector<TabStop> stops = para.tabs;
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const TabStop& a, const TabStop& b) { return a.position < b.position; });
+  QList<QTextOption::Tab> tabs;
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    if (i + 1 < stops.size() && stops[i + 1].position == stops[i].position) continue;
+    const int pos = stops[i].position - para.leftIndent;
+    if (pos <= 0) continue;
+    QTextOption::Tab tab(twipsToUnitsX(pos), tabType(stops[i].kind));
+    if (stops[i].kind == TabKind::Decimal) tab.delimiter = QLatin1Char('.');
+    tabs << tab;
+  }
+  f.setTabPositions(tabs);
+
+  if (para.leftIndent) f.setLeftMargin(twipsToUnitsX(para.leftIndent));
+  if (para.rightIndent) f.setRightMargin(twipsToUnitsX(para.rightIndent));
+  if (para.firstIndent) f.setTextIndent(twipsToUnitsX(para.firstIndent));
+  if (para.spaceBefore) f.setTopMargin(twipsToUnitsY(para.spaceBefore));
+  if (para.spaceAfter) f.setBottomMargin(twipsToUnitsY(para.spaceAfter));
+  if (para.pageBreakBefore || breakBeforeBlock_)
+    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  return f;
+}
+
+void DocumentBuilder::addText(const QString& text, const CharProps& props) {
+  if (text.isEmpty()) return;
+  if (!run_.isEmpty() && !(props == runProps_)) flush();
+  if (run_.isEmpty()) runProps_ = props;
+  run_ += text;
+  blockHasText_ = true;
+  endedByPar_ = false;
+}
+
+void DocumentBuilder::flush() {
+  if (run_.isEmpty()) return;
+  cursor_.insertText(run_, charFormat(runProps_));
+  run_.clear();
+}
+
+void DocumentBuilder::endParagraph(const ParaProps& para, const CharProps& mark) {
+  flush();
+  cursor_.setBlockFormat(blockFormat(para));
+  cursor_.setBlockCharFormat(charFormat(mark));
+  cursor_.insertBlock(QTextBlockFormat(), charFormat(mark));
+  blockHasText_ = false;
+  breakBeforeBlock_ = false;
+  endedByPar_ = true;
+}
+
+void DocumentBuilder::pageBreak(const ParaProps& para, const CharProps& mark) {
+  if (blockHasText_) endParagraph(para, mark);
+  breakBeforeBlock_ = true;
+  // The empty block now waiting for text is a real paragraph, not the tail of a \par.
+  endedByPar_ = false;
+}
+
+void DocumentBuilder::finish(const ParaProps& para, const CharProps& mark) {
+  flush();
+  if (endedByPar_ && !breakBeforeBlock_ && doc_.blockCount() > 1) {
+    // Take away the empty last block together with the separator before it.
+    cursor_.movePosition(QTextCursor::PreviousBlock);
+    cursor_.movePosition(QTextCursor::EndOfBlock);
+    const QTextBlockFormat kept = cursor_.blockFormat();
+    const QTextCharFormat keptMark = cursor_.blockCharFormat();
+    cursor_.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor_.removeSelectedText();
+    cursor_.setBlockFormat(kept);
+    cursor_.setBlockCharFormat(keptMark);
+    return;
+  }
+  cursor_.setBlockFormat(blockFormat(para));
+  cursor_.setBlockCharFormat(charFormat(mark));
+}
+
+}  // namespace nvq::richtext

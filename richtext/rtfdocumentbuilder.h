@@ -1,0 +1,94 @@
+#pragma once
+// Turns the reader's stream of text runs and paragraph ends into QTextDocument blocks.
+// RTF gives a paragraph its settings at its end (a \qc or \tx may come after the text),
+// so each block gets its format when its \par arrives.
+#include <QColor>
+#include <QString>
+#include <QTextCursor>
+#include <QTextFormat>
+#include <map>
+#include <vector>
+
+class QTextDocument;
+
+namespace nvq::richtext {
+
+enum class FontClass { Unknown, Roman, Swiss, Modern, Script, Decor, Tech };
+
+struct FontEntry {
+  QString name;
+  FontClass fontClass = FontClass::Unknown;
+};
+
+// The document's font and colour tables, as its header declares them.
+struct DocumentTables {
+  std::map<int, FontEntry> fonts;
+  int defaultFont = 0;         // \deffN
+  std::vector<QColor> colors;  // index 0 is the automatic colour; invalid = automatic
+};
+
+struct CharProps {
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strike = false;
+  int font = -1;        // -1: the document's default font
+  int halfPoints = 24;  // RTF's default size, 12 points
+  int color = 0;
+  int vertical = 0;  // 0 normal, 1 superscript, 2 subscript
+  bool operator==(const CharProps&) const = default;
+};
+
+enum class TabKind { Left, Center, Right, Decimal };
+
+struct TabStop {
+  int position = 0;  // twips from the left margin
+  TabKind kind = TabKind::Left;
+};
+
+enum class ParaAlign { Left, Center, Right, Justify };
+
+struct ParaProps {
+  ParaAlign align = ParaAlign::Left;
+  std::vector<TabStop> tabs;
+  TabKind nextTabKind = TabKind::Left;  // \tqr and friends qualify the next \tx
+  int leftIndent = 0;                   // twips
+  int rightIndent = 0;
+  int firstIndent = 0;
+  int spaceBefore = 0;
+  int spaceAfter = 0;
+  bool pageBreakBefore = false;  // \pagebb
+};
+
+class DocumentBuilder {
+ public:
+  // The document must be empty; the tables are read whenever a format is made.
+  DocumentBuilder(QTextDocument& doc, const DocumentTables& tables);
+
+  void addText(const QString& text, const CharProps& props);
+  // Ends the paragraph with the settings in force; mark is the format of the paragraph
+  // mark, which gives an empty paragraph its height.
+  void endParagraph(const ParaProps& para, const CharProps& mark);
+  // What follows starts on a new page.
+  void pageBreak(const ParaProps& para, const CharProps& mark);
+  // Formats the last paragraph. A last paragraph left empty by a final \par is dropped,
+  // since it is only the end of the one before.
+  void finish(const ParaProps& para, const CharProps& mark);
+
+  QTextCharFormat charFormat(const CharProps& props) const;
+  QTextBlockFormat blockFormat(const ParaProps& para) const;
+
+ private:
+  void flush();
+
+  QTextDocument& doc_;
+  const DocumentTables& tables_;
+  QTextCursor cursor_;
+  QString run_;
+  CharProps runProps_;
+  bool blockHasText_ = false;
+  bool breakBeforeBlock_ = false;
+  bool endedByPar_ = false;
+};
+
+}  // namespace nvq::richtext

@@ -1,0 +1,26 @@
+// nvq-wp: the word-processor launcher. Its command line is the path of one document; it
+// opens that document in the word processor named in "nvqwpcheck.txt" and ends.
+#include <string>
+#include <vector>
+
+#include "platform/folders.h"
+#include "platform/programstarter.h"
+#include "platform/wordprocessor.h"
+#include "toolkit/standalonemessage.h"
+
+int main(int argc, char** argv) {
+  using namespace nvq::platform;
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::string document = documentPathFromArguments(arguments);
+
+  std::string ownFolder = LinuxFolders::executableFolder();
+  auto choice = readWordProcessorChoice({kWordProcessorChoiceFile, ownFolder + kWordProcessorChoiceFile});
+
+  LinuxProgramStarter starter;
+  OpenResult result = openInWordProcessor(document, choice, starter);
+  if (!result.opened) {
+    nvq::showStandaloneMessage(result.message);
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,184 @@
+#pragma once
+// A case with both parents' figures, a calculation stand-in that writes them, a viewer
+// that records what it was handed, and a program folder of its own.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "documents/worksheetform1.h"
+#include "support/scripteddialogs.h"
+
+namespace nvq::testing {
+
+class RecordingViewer : public DocumentViewer {
+ public:
+  bool previewTakesFiles = true;
+  int wordProcessorError = 0;
+  std::vector<std::string> previewed;  // file names shown in the preview
+  std::vector<std::string> previewPaths;
+  std::vector<std::string> handedToWordProcessor;
+
+  bool showInPreview(const std::string& path, const std::string& fileName) override {
+    previewPaths.push_back(path);
+    if (!previewTakesFiles) return false;
+    previewed.push_back(fileName);
+    return true;
+  }
+  int startWordProcessor(const std::string& path) override {
+    handedToWordProcessor.push_back(path);
+    return wordProcessorError;
+  }
+};
+
+inline std::string readFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A fresh folder under the system's temporary folder, removed again at the end.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    auto base = std::filesystem::temp_directory_path();
+    for (int i = 0;; ++i) {
+      path_ = base / ("nvq-documents-" + std::to_string(::getpid()) + "-" + std::to_string(i));
+      if (std::filesystem::create_directory(path_)) break;
+    }
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  std::string path() const { return path_.string() + "/"; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class Form1Fixture : public ::testing::Test {
+ public:
+  Form1Fixture() {
+    mainscreen.startdir = folder.path();
+    mainscreen.firmname = "Drussel & Karvey";
+    caserecord.name1 = "John Smith";
+    caserecord.name2 = "Mary Smith";
+    caserecord.pemp1name = "Acme Tools";
+    caserecord.pemp1gyi = "50000";
+    caserecord.remp1name = "City Library";
+    caserecord.remp1gyi = "24000";
+    caserecord.filingstatus1 = "Single";
+    caserecord.filingstatus2 = "Head of House";
+    caserecord.dependents1 = "2";
+    caserecord.dependents2 = "1";
+    caserecord.fedcredit1 = "1000.00";
+    caserecord.fedcredit2 = "";
+    caserecord.statecredit1 = "40.00";
+    caserecord.statecredit2 = "";
+    caserecord.uniondues1 = "300.00";
+    caserecord.pension1 = "1200.00";
+    caserecord.priorss1 = "100.00";
+    caserecord.priorms1 = "50.00";
+    caserecord.qadc1 = "0";
+    caserecord.qadc2 = "0";
+    caserecord.ccchildren2 = "1";
+    caserecord.ccexpense2 = "3000.00";
+    caserecord.childrenforsupport = "2";
+    caserecord.visitdays = "0 to 127";
+    caserecord.petitioner = "NC";
+    caserecord.represent = "Petitioner";
+    caserecord.exhibit = "A";
+    caserecord.docket = "DM 1234";
+    caserecord.county = "Polk";
+    caserecord.incimpp = "20000";
+    caserecord.incimpr = "15000";
+    caserecord.estincp = "52000";
+    caserecord.estincr = "24000";
+    caserecord.requestedsupportamt = "$400.00";
+    caserecord.lawyername = "Ann Lawyer";
+    caserecord.lawyerpin = "AT0001";
+    caserecord.firmname = "Lawyer & Lawyer";
+  }
+
+  // Writes the figures of the case as a calculation would; extra() may change them.
+  int calculate() {
+    ++calcRuns;
+    if (calcError != 0 && calcRuns >= failFromRun) return calcError;
+    CalcState& s = calcstate;
+    s.pe1 = 3; s.ti1 = 52000; s.fyr1 = 50000; s.set1 = 0; s.fpe1 = 9900; s.fs1 = 5150;
+    s.sspo1 = 0; s.ntif1 = 34950; s.bftl1 = 4800; s.ftl1 = 3800; s.syr1 = 50000;
+    s.iowasd1 = 1650; s.ntis1 = 44550; s.stl1 = 2500; s.iacred1 = 120; s.ncsts = 165.2;
+    s.ncstsp = 0.07; s.temp1c = 0; s.estl1 = 2505.2; s.ficayr1 = 50000; s.ficatax1 = 3825;
+    s.add1 = 0; s.cce1 = 0; s.temp1f = 0; s.temp1s = 0; s.ncce1 = 0; s.nai1 = 42000;
+    s.nmi1 = 3500;
+    s.pe2 = 2; s.ti2 = 24000; s.fyr2 = 24000; s.set2 = 0; s.fpe2 = 6600; s.fs2 = 7550;
+    s.sspo2 = 0; s.ntif2 = 9850; s.bftl2 = 1000; s.ftl2 = 0; s.syr2 = 24000; s.iowasd2 = 4060;
+    s.ntis2 = 19940; s.stl2 = 700; s.iacred2 = 80; s.csts = 0; s.cstsp = 0; s.temp2c = 250;
+    s.estl2 = -180; s.ficayr2 = 24000; s.ficatax2 = 1836; s.add2 = 0; s.cce2 = 3000;
+    s.temp2f = 600; s.temp2s = 450; s.ncce2 = 1700; s.nai2 = 12000; s.nmi2 = 1000;
+    s.gp = 0.2275; s.msa = 400;
+    if (extra) extra();
+    return 0;
+  }
+
+  WorksheetForm1 builder() { return WorksheetForm1(context); }
+  const std::string& fhh() const { return calcstate.fhh; }
+  std::string written(const std::string& name = "~form1.tmp") const {
+    return readFileBytes(folder.path() + name);
+  }
+
+  TemporaryFolder folder;
+  Caserecord caserecord;
+  CalcState calcstate;
+  MainScreenState mainscreen;
+  ViewingOptions options;
+  int twentypercent = 0;
+  EveryOtherYearValues everyOtherYear;
+  SharedCustodyValues sharedCustody;
+  ScriptedDialogs dialogs;
+  RecordingViewer viewer;
+  int calcRuns = 0;
+  int splitRuns = 0;
+  int calcError = 0;
+  int failFromRun = 1;
+  std::function<void()> extra;
+  DocumentContext context{caserecord,     calcstate, mainscreen, options,
+                          twentypercent,  everyOtherYear, sharedCustody, dialogs,
+                          viewer,         [this] { return calculate(); },
+                          [this] {
+                            ++splitRuns;
+                            return 0;
+                          },
+                          [] {
+                            std::tm t{};
+                            t.tm_hour = 15;
+                            t.tm_min = 7;
+                            t.tm_sec = 9;
+                            return t;
+                          }};
+};
+
+// Every brace of the text that is not escaped opens or closes a group; a valid document
+// is one group, closed by its last brace, with nothing but line ends after it.
+inline bool bracesBalance(const std::string& rtf) {
+  if (rtf.empty() || rtf[0] != '{') return false;
+  int depth = 0;
+  for (std::size_t i = 0; i < rtf.size(); ++i) {
+    if (rtf[i] == '\\') {
+      ++i;
+    } else if (rtf[i] == '{') {
+      ++depth;
+    } else if (rtf[i] == '}') {
+      if (--depth < 0) return false;
+      if (depth == 0) return rtf.find_first_not_of(" \r\n", i + 1) == std::string::npos;
+    }
+  }
+  return false;
+}
+
+}  // namespace nvq::testing

@@ -1,0 +1,110 @@
+// Worksheet Form 1 as the preview reads and prints it: each kind of worksheet loads from
+// its file in our RTF reader and prints to PDF with the pages the court form has.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+#include "documents/form1fixture.h"
+#include "richtext/pagesetup.h"
+#include "richtext/rtfreader.h"
+
+namespace nvq::testing {
+namespace {
+
+int pdfPageCount(const QByteArray& pdf) {
+  static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+  int n = 0;
+  for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next()) ++n;
+  return n;
+}
+
+struct RenderedKind {
+  const char* name;
+  int pages;
+  std::function<void(Form1Fixture&)> build;
+};
+
+void PrintTo(const RenderedKind& k, std::ostream* os) { *os << k.name; }
+
+class Form1Rendering : public Form1Fixture, public ::testing::WithParamInterface<RenderedKind> {};
+
+TEST_P(Form1Rendering, LoadsAndPrintsWithItsPages) {
+  options.showweekly = 1;
+  options.showmedpercent = 1;
+  caserecord.deviations = "O'Brien {Jr.} \\ Smith pays travel";
+  GetParam().build(*this);
+  ASSERT_EQ(viewer.previewPaths.size(), 1u) << "the worksheet was not handed to the preview";
+
+  QTextDocument doc;
+  QString error;
+  ASSERT_TRUE(richtext::loadRtfFile(QString::fromStdString(viewer.previewPaths[0]), doc, &error))
+      << error.toStdString();
+  EXPECT_TRUE(doc.toPlainText().contains("O'Brien {Jr.} \\ Smith pays travel"))
+      << "an entered value did not read back as typed";
+  EXPECT_FALSE(doc.toPlainText().contains("\\par")) << "RTF control words shown as text";
+  EXPECT_EQ(doc.pageCount(), GetParam().pages);
+
+  const QString pdfPath = QString::fromStdString(folder.path()) + "form1.pdf";
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfPath);
+    ASSERT_TRUE(richtext::printOnLetterPages(doc, printer));
+  }
+  QFile pdf(pdfPath);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_EQ(pdfPageCount(pdf.readAll()), GetParam().pages);
+}
+
+const RenderedKind kKinds[] = {
+    {"plain_noncustodial_petitioner", 3, [](Form1Fixture& f) { f.builder().doform1(); }},
+    {"plain_custodial_petitioner", 3,
+     [](Form1Fixture& f) {
+       f.caserecord.petitioner = "C";
+       f.builder().doform1();
+     }},
+    // Visitation adds ten lines to the closing page; with the weekly amounts and the
+    // medical share as well it no longer fits on one letter page at ten points.
+    {"closing_page_runs_over_with_visitation", 4,
+     [](Form1Fixture& f) {
+       f.caserecord.visitdays = "148 to 166";
+       f.builder().doform1();
+     }},
+    {"split_custody", 3,
+     [](Form1Fixture& f) {
+       f.mainscreen.split = 2;
+       f.mainscreen.splitx = "1";
+       f.mainscreen.splity = "1";
+       f.mainscreen.sp4 = 250;
+       f.mainscreen.sp5 = 200;
+       f.mainscreen.splitowe = "NC";
+       f.mainscreen.splitowe1 = "$50.00";
+       f.builder().doform1();
+     }},
+    {"every_other_year", 6,
+     [](Form1Fixture& f) {
+       f.everyOtherYear = {"2", "Head of House", "0", "Single", "0", "2", "Single", "Head of House", {}, {}};
+       f.calcstate.everyotheryear = 1;
+       f.builder().doform1();
+     }},
+    {"shared_custody", 6,
+     [](Form1Fixture& f) {
+       f.calcstate.sharedcustody = 1;
+       f.builder().doform1();
+       f.sharedCustody.sc1 = "$400.00 is owed by John Smith";
+       f.sharedCustody.year2 = 250;
+       f.sharedCustody.difference = 150;
+       f.sharedCustody.party = "John Smith";
+       f.calcstate.sharedcustody = 2;
+       f.builder().doform1();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form1, Form1Rendering, ::testing::ValuesIn(kKinds),
+                         [](const ::testing::TestParamInfo<RenderedKind>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace nvq::testing

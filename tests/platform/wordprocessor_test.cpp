@@ -1,0 +1,197 @@
+#include "platform/wordprocessor.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "support/fakeplatform.h"
+#include "support/scratch.h"
+
+using namespace nvq::platform;
+using nvq::testing::FakeProgramStarter;
+using nvq::testing::ScopedEnv;
+using nvq::testing::ScratchFolder;
+using nvq::testing::readFile;
+using nvq::testing::writeFile;
+using nvq::testing::writeScript;
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(CommandLine, SplitsAtBlanksOutsideQuotesAndJoinsBack) {
+  struct Case {
+    std::string line;
+    Words words;
+  } cases[] = {
+      {"/usr/bin/abiword", {"/usr/bin/abiword"}},
+      {"  /usr/bin/soffice   --writer\t-n ", {"/usr/bin/soffice", "--writer", "-n"}},
+      {"\"/opt/My Office/writer\" --norestore", {"/opt/My Office/writer", "--norestore"}},
+      {"\"C:\\Program Files\\Microsoft Office\\Office10\\WINWORD.EXE\" /n",
+       {"C:\\Program Files\\Microsoft Office\\Office10\\WINWORD.EXE", "/n"}},
+      {"a \"\" b", {"a", "", "b"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(splitCommandLine(c.line), c.words) << c.line;
+    EXPECT_EQ(splitCommandLine(joinCommandLine(c.words)), c.words) << c.line;
+  }
+}
+
+TEST(WordProcessors, OfferedAreThoseFoundAlongThePath) {
+  ScratchFolder dir;
+  std::filesystem::create_directories(dir.path() / "bin");
+  std::filesystem::create_directories(dir.path() / "more");
+  writeScript(dir / "bin/soffice", "");
+  writeScript(dir / "more/xdg-open", "");
+  writeFile(dir / "bin/abiword", "installed but not executable");
+  std::string path = dir / "bin" + ":" + dir / "more";
+
+  auto found = installedWordProcessors(path);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].command, Words{dir / "bin/soffice"});
+  EXPECT_EQ(found[1].command, Words{dir / "more/xdg-open"});
+  EXPECT_NE(found[1].name.find("default"), std::string::npos);
+
+  writeScript(dir / "more/libreoffice", "");
+  std::filesystem::permissions(dir / "bin/abiword", std::filesystem::perms::owner_all);
+  found = installedWordProcessors(path);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0].command, Words{dir / "more/libreoffice"});
+  EXPECT_EQ(found[1].name, "AbiWord");
+  EXPECT_TRUE(installedWordProcessors(dir / "nowhere").empty());
+}
+
+TEST(WordProcessors, ChoiceIsWrittenAsOneLineAndFoundAgain) {
+  ScratchFolder dir;
+  std::vector<WordProcessor> list = {{"LibreOffice Writer", {"/usr/bin/soffice"}},
+                                     {"My Office", {"/opt/My Office/writer", "-n"}}};
+  std::string file = dir / "nvqwpcheck.txt";
+  ASSERT_TRUE(writeWordProcessorChoice(file, list[1].command));
+  EXPECT_EQ(readFile(file), "\"/opt/My Office/writer\" -n\r\n");
+  auto line = readWordProcessorChoice({dir / "missing.txt", file});
+  EXPECT_EQ(line, "\"/opt/My Office/writer\" -n");
+  EXPECT_EQ(indexOfChoice(list, line), 1);
+  EXPECT_EQ(indexOfChoice(list, std::string("C:\\PROGRA~1\\WINWORD.EXE")), -1);
+  EXPECT_EQ(indexOfChoice(list, std::nullopt), -1);
+
+  std::string why;
+  EXPECT_FALSE(writeWordProcessorChoice(dir / "no/such/folder/nvqwpcheck.txt", list[0].command, &why));
+  EXPECT_FALSE(why.empty());
+  EXPECT_FALSE(writeWordProcessorChoice(file, {}, &why));
+  EXPECT_EQ(readFile(file), "\"/opt/My Office/writer\" -n\r\n");
+}
+
+TEST(WordProcessors, ChoiceFileInTheCurrentFolderComesFirst) {
+  ScratchFolder dir;
+  writeFile(dir / "cwd.txt", "/usr/bin/abiword\r\nignored\r\n");
+  writeFile(dir / "program.txt", "/usr/bin/soffice\r\n");
+  writeFile(dir / "empty.txt", "");
+  EXPECT_EQ(readWordProcessorChoice({dir / "cwd.txt", dir / "program.txt"}), "/usr/bin/abiword");
+  EXPECT_EQ(readWordProcessorChoice({dir / "gone.txt", dir / "program.txt"}), "/usr/bin/soffice");
+  EXPECT_EQ(readWordProcessorChoice({dir / "empty.txt", dir / "program.txt"}), "");
+  EXPECT_EQ(readWordProcessorChoice({dir / "gone.txt"}), std::nullopt);
+}
+
+TEST(LauncherArguments, PathSplitAtItsBlanksIsPutBackTogether) {
+  EXPECT_EQ(documentPathFromArguments({"/opt/2006 Norvane/~form1.tmp"}), "/opt/2006 Norvane/~form1.tmp");
+  EXPECT_EQ(documentPathFromArguments({"/opt/2006", "Norvane/~form1.tmp"}), "/opt/2006 Norvane/~form1.tmp");
+  EXPECT_EQ(documentPathFromArguments({}), "");
+}
+
+class LauncherTest : public ::testing::Test {
+ protected:
+  LauncherTest() {
+    std::filesystem::create_directories(dir.path() / "bin");
+    std::filesystem::create_directories(dir.path() / "program");
+    std::filesystem::create_directories(dir.path() / "tmp");
+    writeScript(dir / "bin/xdg-open", "");
+    writeFile(document, "{\\rtf1\\ansi \\deflang1033\\deff0 Form 1}\r\n");
+  }
+  std::string opener() const { return dir / "bin/xdg-open"; }
+
+  ScratchFolder dir;
+  ScopedEnv path{"PATH", dir / "bin"};
+  std::string document = dir / "program/~form1.tmp";
+  FakeProgramStarter starter;
+};
+
+TEST_F(LauncherTest, TemporaryDocumentIsHandedOverAsRtfInAPrivateFolder) {
+  OpenResult r = openInWordProcessor(document, std::string("/opt/wp/writer --norestore"), starter, dir / "tmp");
+  ASSERT_TRUE(r.opened) << r.message;
+  std::filesystem::path opened(r.openedPath);
+  EXPECT_EQ(opened.filename(), "~form1.rtf");
+  EXPECT_EQ(opened.parent_path().parent_path(), dir.path() / "tmp");
+  struct stat st;
+  ASSERT_EQ(::stat(opened.parent_path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(readFile(r.openedPath), readFile(document));
+  EXPECT_TRUE(std::filesystem::exists(document));
+  ASSERT_EQ(starter.calls().size(), 1u);
+  EXPECT_EQ(starter.calls()[0].program, "/opt/wp/writer");
+  EXPECT_EQ(starter.calls()[0].arguments, (Words{"--norestore", r.openedPath}));
+
+  // Each hand-over gets a folder of its own: a document still open is never overwritten.
+  OpenResult again = openInWordProcessor(document, std::nullopt, starter, dir / "tmp");
+  EXPECT_NE(again.openedPath, r.openedPath);
+}
+
+TEST_F(LauncherTest, OtherDocumentsOpenWhereTheyAre) {
+  for (std::string name : {"questionaire.rtf", "sharedexpense.doc", "2007orderform.rtf", "~FORM2.TMP"}) {
+    std::string file = dir / ("program/" + name);
+    writeFile(file, "x");
+    OpenResult r = openInWordProcessor(file, std::string("\"/opt/My Office/writer\""), starter, dir / "tmp");
+    ASSERT_TRUE(r.opened) << r.message;
+    if (name == "~FORM2.TMP")
+      EXPECT_EQ(std::filesystem::path(r.openedPath).filename(), "~FORM2.rtf");
+    else
+      EXPECT_EQ(r.openedPath, file);
+    EXPECT_EQ(starter.calls().back().program, "/opt/My Office/writer");
+  }
+}
+
+TEST_F(LauncherTest, DesktopDefaultWhenNothingOrSomethingUnusableIsChosen) {
+  const std::string windowsLine = "C:\\PROGRA~1\\MICROS~1\\OFFICE11\\WINWORD.EXE";
+  starter.fail(windowsLine);
+  for (std::optional<std::string> choice : {std::optional<std::string>(), std::optional<std::string>(""),
+                                            std::optional<std::string>(windowsLine)}) {
+    std::size_t before = starter.calls().size();
+    OpenResult r = openInWordProcessor(document, choice, starter, dir / "tmp");
+    ASSERT_TRUE(r.opened) << r.message;
+    EXPECT_EQ(starter.calls().back().program, opener());
+    EXPECT_EQ(starter.calls().back().arguments, Words{r.openedPath});
+    EXPECT_EQ(starter.calls().size() - before, choice && !choice->empty() ? 2u : 1u);
+  }
+}
+
+TEST_F(LauncherTest, RelativePathIsMadeAbsolute) {
+  std::string before = std::filesystem::current_path().string();
+  std::filesystem::current_path(dir.path() / "program");
+  writeFile("-rf.rtf", "x");
+  OpenResult r = openInWordProcessor("-rf.rtf", std::nullopt, starter, dir / "tmp");
+  std::filesystem::current_path(before);
+  ASSERT_TRUE(r.opened) << r.message;
+  EXPECT_EQ(starter.calls().back().arguments, Words{dir / "program/-rf.rtf"});
+}
+
+TEST_F(LauncherTest, FailuresGiveAMessageAndStartNothingNeedless) {
+  OpenResult missing = openInWordProcessor(dir / "program/~gone.tmp", std::nullopt, starter, dir / "tmp");
+  EXPECT_FALSE(missing.opened);
+  EXPECT_NE(missing.message.find("could not be found"), std::string::npos);
+  OpenResult none = openInWordProcessor("", std::nullopt, starter, dir / "tmp");
+  EXPECT_FALSE(none.opened);
+  OpenResult folder = openInWordProcessor(dir / "program", std::nullopt, starter, dir / "tmp");
+  EXPECT_FALSE(folder.opened);
+  OpenResult noTemp = openInWordProcessor(document, std::nullopt, starter, dir / "no/such/tmp");
+  EXPECT_FALSE(noTemp.opened);
+  EXPECT_NE(noTemp.message.find("could not be prepared"), std::string::npos);
+  EXPECT_TRUE(starter.calls().empty());
+
+  starter.fail("/opt/wp/writer").fail(opener(), ENOEXEC);
+  OpenResult failed = openInWordProcessor(document, std::string("/opt/wp/writer"), starter, dir / "tmp");
+  EXPECT_FALSE(failed.opened);
+  EXPECT_NE(failed.message.find(std::strerror(ENOEXEC)), std::string::npos) << failed.message;
+  EXPECT_EQ(starter.calls().size(), 2u);
+}
+
+}  // namespace

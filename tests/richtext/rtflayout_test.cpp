@@ -1,0 +1,189 @@
+// How a read document lies on its pages: letter paper, the document's margins, tab stops
+// where the RTF puts them, page breaks, and printing every page.
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+
+#include "richtext/pagesetup.h"
+#include "richtext/rtfreader.h"
+#include "rtftest_support.h"
+
+namespace nvq::richtext {
+namespace {
+
+using testing::read;
+using testing::worksheet;
+
+// Where, in twips from the margin, the character at pos of the block's first line starts.
+double xOfCharacter(const QTextBlock& block, int pos) {
+  block.document()->documentLayout()->blockBoundingRect(block);  // lays the block out
+  EXPECT_GT(block.layout()->lineCount(), 0);
+  if (block.layout()->lineCount() == 0) return -1;
+  const QTextLine line = block.layout()->lineAt(0);
+  return unitsToTwipsX(line.cursorToX(pos));
+}
+
+TEST(RtfLayout, LetterPageWithTheDocumentsMargins) {
+  auto doc = read(worksheet("x\\par"));
+  ASSERT_TRUE(doc);
+  EXPECT_NEAR(doc->pageSize().width(), twipsToUnitsX(12240), 0.01);
+  EXPECT_NEAR(doc->pageSize().height(), twipsToUnitsY(15840), 0.01);
+  const QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+  EXPECT_NEAR(frame.leftMargin(), twipsToUnitsX(1440), 0.01);
+  EXPECT_NEAR(frame.rightMargin(), twipsToUnitsX(1440), 0.01);
+  EXPECT_NEAR(frame.topMargin(), twipsToUnitsY(1440), 0.01);
+  EXPECT_NEAR(frame.bottomMargin(), twipsToUnitsY(900), 0.01);
+  // The text starts at the margin's corner.
+  const QRectF first = doc->documentLayout()->blockBoundingRect(doc->firstBlock());
+  EXPECT_NEAR(first.left(), twipsToUnitsX(1440), 0.5);
+  EXPECT_NEAR(first.top(), twipsToUnitsY(1440), 0.5);
+}
+
+TEST(RtfLayout, DocumentWithoutMarginsGetsTheRtfDefaults) {
+  auto doc = read("{\\rtf1 x\\par}");
+  ASSERT_TRUE(doc);
+  const QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+  EXPECT_NEAR(unitsToTwipsX(frame.leftMargin()), 1800, 1);
+  EXPECT_NEAR(unitsToTwipsX(frame.rightMargin()), 1800, 1);
+  EXPECT_NEAR(frame.topMargin(), twipsToUnitsY(1440), 0.01);
+}
+
+TEST(RtfLayout, TabsWithoutStopsFollowTheHalfInchGrid) {
+  auto doc = read(worksheet("a\\tab b\\tab c\\par"));
+  ASSERT_TRUE(doc);
+  EXPECT_NEAR(xOfCharacter(doc->firstBlock(), 2), 720, 15);
+  EXPECT_NEAR(xOfCharacter(doc->firstBlock(), 4), 1440, 15);
+}
+
+TEST(RtfLayout, LeftAndRightStopsPlaceTheText) {
+  // Row 1 of section III: the label at 360, the amount ending at the right stop 7450.
+  auto doc = read(worksheet(R"(\pard \tx360\tqr\tx7450 A.\tab Net income: \tab $2,510.00\par)"));
+  ASSERT_TRUE(doc);
+  const QTextBlock block = doc->firstBlock();
+  const QString text = block.text();
+  EXPECT_NEAR(xOfCharacter(block, text.indexOf('N')), 360, 15);
+  EXPECT_NEAR(xOfCharacter(block, text.size()), 7450, 15);
+  // The amount really is pushed to the stop, not left where the label ended.
+  EXPECT_GT(xOfCharacter(block, text.indexOf('$')), 5000);
+}
+
+TEST(RtfLayout, DefaultGridGoesOnAfterTheLastStop) {
+  auto doc = read(worksheet(R"(\pard \tx360 a\tab b\tab c\par)"));
+  ASSERT_TRUE(doc);
+  EXPECT_NEAR(xOfCharacter(doc->firstBlock(), 2), 360, 15);
+  EXPECT_NEAR(xOfCharacter(doc->firstBlock(), 4), 720, 15);
+}
+
+TEST(RtfLayout, PageBreaksGiveOnePagePerSection) {
+  auto doc = read(worksheet(R"(one\par\page two\par\page three\par)"));
+  ASSERT_TRUE(doc);
+  ASSERT_EQ(doc->pageCount(), 3);
+  // Each section starts at the top margin of its own page.
+  const qreal pageHeight = doc->pageSize().height();
+  QTextBlock block = doc->firstBlock();
+  for (int page = 0; page < 3; ++page, block = block.next()) {
+    const QRectF r = doc->documentLayout()->blockBoundingRect(block);
+    EXPECT_NEAR(r.top(), page * pageHeight + twipsToUnitsY(1440), 1) << block.text().toStdString();
+  }
+}
+
+TEST(RtfLayout, LongTextFlowsOntoFurtherPagesWithinTheMargins) {
+  QByteArray body;
+  for (int i = 0; i < 150; ++i)
+    body += "\\pard \\tx360\\tqr\\tx8800 line " + QByteArray::number(i) + "\\tab 1.00\\par\r\n";
+  auto doc = read(worksheet(body));
+  ASSERT_TRUE(doc);
+  EXPECT_GE(doc->pageCount(), 2);
+  const qreal pageHeight = doc->pageSize().height();
+  const qreal top = twipsToUnitsY(1440);
+  const qreal bottom = twipsToUnitsY(15840 - 900);
+  for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+    const QTextLayout* layout = b.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const qreal y = layout->position().y() + line.y();
+      const qreal onPage = y - int(y / pageHeight) * pageHeight;
+      EXPECT_GE(onPage, top - 0.5) << b.text().toStdString();
+      EXPECT_LE(onPage + line.height(), bottom + 0.5) << b.text().toStdString();
+    }
+  }
+}
+
+TEST(RtfLayout, WorksheetFileLoadsOnThreePages) {
+  QTextDocument doc;
+  QString error;
+  ASSERT_TRUE(loadRtfFile(NVQ_TEST_DATA_DIR "/worksheet.rtf", doc, &error)) << error.toStdString();
+  EXPECT_EQ(doc.pageCount(), 3);
+  const QString text = doc.toPlainText();
+  EXPECT_TRUE(text.startsWith("FORM 1\nCHILD SUPPORT GUIDELINES WORKSHEET"));
+  EXPECT_TRUE(text.contains("\tAcme Feed & Grain \t41000.00"));
+  EXPECT_TRUE(text.contains("(cont'd)"));
+  EXPECT_TRUE(text.endsWith("Prepared by Example Law Firm Publishing"));
+  EXPECT_EQ(testing::formatOf(doc, "NET MONTHLY").fontWeight(), QFont::Bold);
+  EXPECT_TRUE(testing::formatOf(doc, "cont'd").fontItalic());
+  EXPECT_DOUBLE_EQ(testing::formatOf(doc, "Prepared").fontPointSize(), 6);
+  EXPECT_EQ(doc.firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+            Qt::AlignHCenter);
+}
+
+TEST(RtfLayout, LoadingAFileThatCannotBeReadNamesIt) {
+  QTextDocument doc;
+  doc.setPlainText("shown before");
+  QString error;
+  EXPECT_FALSE(loadRtfFile(NVQ_TEST_DATA_DIR "/no-such-file.rtf", doc, &error));
+  EXPECT_TRUE(error.contains("no-such-file.rtf")) << error.toStdString();
+  EXPECT_EQ(doc.toPlainText(), "shown before");
+
+  const QString notRtf = QDir(NVQ_BUILD_DIR).filePath("richtext-not-rtf.txt");
+  {
+    QFile f(notRtf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Just a letter.\r\n");
+  }
+  EXPECT_FALSE(loadRtfFile(notRtf, doc, &error));
+  EXPECT_TRUE(error.contains("not an RTF document")) << error.toStdString();
+  EXPECT_EQ(doc.toPlainText(), "shown before");
+  QFile::remove(notRtf);
+}
+
+int pdfPageCount(const QByteArray& pdf) {
+  static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+  int n = 0;
+  for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next()) ++n;
+  return n;
+}
+
+TEST(RtfLayout, PrintingGivesEveryPageOnLetterPaper) {
+  auto doc = read(worksheet(R"(\pard\qc one\par\page two\par\page three\par)"));
+  ASSERT_TRUE(doc);
+  ASSERT_EQ(doc->pageCount(), 3);
+
+  const QString path = QDir(NVQ_BUILD_DIR).filePath("richtext-print-test.pdf");
+  QFile::remove(path);
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    // A printer's own margins must not shrink the page: ours are in the document.
+    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    ASSERT_TRUE(printOnLetterPages(*doc, printer));
+  }
+  QFile pdf(path);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_EQ(pdfPageCount(bytes), 3);
+  static const QRegularExpression letter(
+      QStringLiteral("/MediaBox \\[0 0 612(\\.0+)? 792(\\.0+)?\\]"));
+  EXPECT_EQ(QString::fromLatin1(bytes).count(letter), 3) << "not letter paper";
+}
+
+}  // namespace
+}  // namespace nvq::richtext

@@ -1,0 +1,103 @@
+// The stand-in programs as the main program starts them, with a fake desktop opener and
+// word processor on PATH that note what they were given.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/scratch.h"
+
+using nvq::testing::ScratchFolder;
+using nvq::testing::readFile;
+using nvq::testing::splitAtNul;
+using nvq::testing::waitForFile;
+using nvq::testing::writeFile;
+using nvq::testing::writeScript;
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+class StandinTest : public ::testing::Test {
+ protected:
+  StandinTest() {
+    std::filesystem::create_directories(dir.path() / "bin");
+    std::filesystem::create_directories(dir.path() / "work");
+    std::filesystem::create_directories(dir.path() / "tmp");
+    recorder(dir / "bin/xdg-open", opened);
+  }
+  // A program that notes its arguments in `out`.
+  static void recorder(const std::string& path, const std::string& out) {
+    writeScript(path, "printf '%s\\0' \"$@\" > '" + out + ".part' && /bin/mv '" + out + ".part' '" + out + "'\n");
+  }
+  // Runs a program of the program folder from the work folder and gives its exit code.
+  int run(const std::string& program, const Words& args) {
+    std::string path = std::string(NVQ_PROGRAM_DIR) + "/" + program;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      if (::chdir((dir / "work").c_str()) != 0) ::_exit(126);
+      ::setenv("PATH", (dir / "bin").c_str(), 1);
+      ::setenv("TMPDIR", (dir / "tmp").c_str(), 1);
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);  // messages go to standard error only
+      std::vector<char*> argv{path.data()};
+      Words copy = args;
+      for (auto& a : copy) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(path.c_str(), argv.data());
+      ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  ScratchFolder dir;
+  std::string opened = dir / "opened";
+};
+
+TEST_F(StandinTest, LauncherOpensTheTemporaryDocumentAsRtfInTheChosenWordProcessor) {
+  std::string wpOut = dir / "wp-args";
+  recorder(dir / "bin/my writer", wpOut);
+  writeFile(dir / "work/nvqwpcheck.txt", "\"" + dir / "bin/my writer" + "\" --norestore\r\n");
+  std::string document = dir / "work/~Cover_Page.tmp";
+  writeFile(document, "{\\rtf1\\ansi cover}");
+
+  EXPECT_EQ(run("nvq-wp", {document}), 0);
+  ASSERT_TRUE(waitForFile(wpOut));
+  Words args = splitAtNul(readFile(wpOut));
+  ASSERT_EQ(args.size(), 2u);
+  EXPECT_EQ(args[0], "--norestore");
+  EXPECT_EQ(std::filesystem::path(args[1]).filename(), "~Cover_Page.rtf");
+  EXPECT_EQ(readFile(args[1]), "{\\rtf1\\ansi cover}");
+}
+
+TEST_F(StandinTest, LauncherFallsBackToTheDesktopAndReportsAMissingDocument) {
+  writeFile(dir / "work/nvqwpcheck.txt", "C:\\PROGRA~1\\MICROS~1\\OFFICE11\\WINWORD.EXE\r\n");
+  writeFile(dir / "work/questionaire.rtf", "{\\rtf1 q}");
+  EXPECT_EQ(run("nvq-wp", {dir / "work/questionaire.rtf"}), 0);
+  ASSERT_TRUE(waitForFile(opened));
+  EXPECT_EQ(splitAtNul(readFile(opened)), Words{dir / "work/questionaire.rtf"});
+
+  EXPECT_EQ(run("nvq-wp", {dir / "work/~gone.tmp"}), 1);
+  EXPECT_EQ(run("nvq-wp", {}), 1);
+}
+
+TEST_F(StandinTest, LinkRelayOpensWebAddressesOnly) {
+  const std::string address = "https://www.example.com/cgi-bin/2007status?email=a%40b.com";
+  EXPECT_EQ(run("linkrelay", {address}), 0);
+  ASSERT_TRUE(waitForFile(opened));
+  EXPECT_EQ(splitAtNul(readFile(opened)), Words{address});
+  std::filesystem::remove(opened);
+
+  EXPECT_EQ(run("linkrelay", {"file:///etc/passwd"}), 1);
+  EXPECT_EQ(run("linkrelay", {dir / "bin/xdg-open"}), 1);
+  EXPECT_EQ(run("linkrelay", {}), 2);
+  EXPECT_EQ(run("linkrelay", {"http://a.example", "http://b.example"}), 2);
+  EXPECT_FALSE(std::filesystem::exists(opened));
+}
+
+TEST_F(StandinTest, ChooserIsInstalledBesideThem) {
+  EXPECT_EQ(::access((std::string(NVQ_PROGRAM_DIR) + "/nvqwpselect").c_str(), X_OK), 0);
+}
+
+}  // namespace
