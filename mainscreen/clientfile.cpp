@@ -9,6 +9,7 @@
 #include <map>
 
 #include "common/format.h"
+#include "common/textcase.h"
 #include "common/textfile.h"
 #include "mainscreen/clientfilereading.h"
 #include "mainscreen/clientpassword.h"
@@ -176,12 +177,7 @@ void markSuggestedItemsPlaced(Caserecord& r) {
   for (int i = 0; i < kExpenseCategoryCount - 1; ++i) r.suggesteditemsplaced[i] = "-1";
 }
 
-std::string upperPath(const std::string& path) {
-  std::string s = path;
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
+std::string upperPath(const std::string& path) { return upperCase(path); }
 
 std::string damagedMessage(const std::string& path, const std::string& reason) {
   std::string why = reason;

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-${FUZZ_SECONDS:-60}}"
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNVQ_FUZZ=ON >/dev/null
-cmake --build "$build" --target clientfile_fuzz -j"$(nproc)"
+cmake --build "$build" --target clientfile_fuzz -j"${JOBS:-$(nproc)}"
 # The fuzzer adds what it finds to its corpus; the fixtures themselves stay untouched.
 corpus="$build/corpus"
 mkdir -p "$corpus"
