@@ -44,12 +44,8 @@ inline constexpr const char* kColourFile = "nvq-ccolor.txt";
 std::optional<std::uint32_t> parseColourValue(const std::string& text);
 std::optional<std::uint32_t> readColourFile(const std::string& path);
 
-// ---- default client-file folder ("nvq2006f.ini") ---------------------------------------------
-inline constexpr const char* kClientFolderFile = "nvq2006f.ini";
-
 // ---- options read at start-up ------------------------------------------------------------------
 inline constexpr const char* kAutoUpdateFile = "nvq-autoupdateconfig.txt";
-inline constexpr const char* kPasswordOptionFile = "nvq-passcheck.txt";
 // Automatic updates stay on unless the file says 0: a fresh installation has no file yet.
 bool automaticUpdatesOn(const std::string& programFolder);
 

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "calc/calculator.h"
+#include "calc/twentypercent.h"
+#include "common/calcstate.h"
 #include "common/caserecord.h"
 #include "common/mainscreenstate.h"
 #include "mainscreen/settingsfiles.h"
@@ -55,6 +58,12 @@ int main(int argc, char** argv) {
                                   ::_exit(0);
                                 }};
   nvq::MainScreen mainScreen(services);
+
+  nvq::CalcState calcState;
+  nvq::TwentyPercentFlags twentyPercent;
+  nvq::Calculator calculator(caserecord, calcState, state, twentyPercent, mainScreen, dialogs,
+                             programFolder, nvq::defaultNetworkPathFile(folders));
+  mainScreen.seams().calc = [&calculator] { calculator.calc(); };
 
   // Without a private runtime folder, or beside another copy, the program runs on without it.
   mainScreen.listenForCloseSignal();

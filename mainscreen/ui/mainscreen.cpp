@@ -12,6 +12,7 @@
 
 #include "common/format.h"
 #include "common/textfile.h"
+#include "mainscreen/clientfolder.h"
 #include "mainscreen/settingsfiles.h"
 #include "toolkit/activation.h"
 #include "toolkit/binding.h"
@@ -179,8 +180,7 @@ bool MainScreen::load(const std::string& startupFirmName, std::function<void()> 
   setMonthlySupport("$50.00");
 
   step([&] {
-    if (auto dir = readFirstLine(inFolder(folder, kClientFolderFile));
-        dir && Dir1->setPath(QString::fromStdString(*dir)))
+    if (auto dir = readDefaultClientFolder(folder); dir && Dir1->setPath(QString::fromStdString(*dir)))
       File1->setPath(Dir1->path());
   });
 
@@ -241,8 +241,7 @@ void MainScreen::binary2text() {
   schoolDistricts_ = districts ? *districts : std::vector<std::string>{};
   if (seams_.fillSchoolDistrictLists) seams_.fillSchoolDistrictLists(schoolDistricts_);
 
-  auto passwordOption = readNumberSetting(inFolder(folder, kPasswordOptionFile));
-  if (passwordOption && *passwordOption == 1) Check21->setChecked(true);
+  if (readPasswordOption(folder)) Check21->setChecked(true);
 }
 
 void MainScreen::recalculate() {
@@ -267,6 +266,25 @@ void MainScreen::setMonthlySupport(const std::string& text) {
 }
 
 std::string MainScreen::monthlySupport() const { return Label95->text().toStdString(); }
+
+void MainScreen::clearMonthlySupport() { setMonthlySupport(""); }
+
+void MainScreen::showMonthlySupport(double amount) {
+  Label95->setText(QString::fromStdString(formatMoney(amount)));
+}
+
+void MainScreen::showBeyondGuidelines(const std::string& caption) {
+  Label40->setText(QString::fromStdString(caption));
+  Label40->show();
+}
+
+void MainScreen::hideBeyondGuidelines() { Label40->hide(); }
+
+void MainScreen::hidePeriodList() { List3->hide(); }
+
+void MainScreen::passResult(ScenarioCalculator which, int year, double amount) {
+  if (seams_.passScenarioResult) seams_.passScenarioResult(which, year, amount);
+}
 
 bool MainScreen::keyPressed(QKeyEvent* e) {
   if (e->key() == Qt::Key_F9 && (e->modifiers() & Qt::AltModifier)) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calcoutput.h"
 #include "common/caserecord.h"
 #include "common/dialogs.h"
 #include "common/mainscreenstate.h"
@@ -45,7 +46,7 @@ struct ProgramServices {
   std::function<void()> endProgram;
 };
 
-class MainScreen : public QWidget {
+class MainScreen : public QWidget, public CalcOutput {
   Q_OBJECT
  public:
   static constexpr const char* kCaption = "NORVANE 2006 - MAIN SCREEN - DRUSSEL & KARVEY PUBLISHING";
@@ -84,6 +85,14 @@ class MainScreen : public QWidget {
   // The monthly support shown: any text is shown formatted "$##,##0.00", empty stays empty.
   void setMonthlySupport(const std::string& text);
   std::string monthlySupport() const;
+
+  // ---- what the calculation shows here ----------------------------------------------------
+  void clearMonthlySupport() override;
+  void showMonthlySupport(double amount) override;
+  void showBeyondGuidelines(const std::string& caption) override;
+  void hideBeyondGuidelines() override;
+  void hidePeriodList() override;
+  void passResult(ScenarioCalculator which, int year, double amount) override;
 
   // The section list's click; selecting a different row from code runs it too.
   void selectSection(int row);

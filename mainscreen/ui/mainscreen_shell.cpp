@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "common/format.h"
+#include "mainscreen/clientfolder.h"
 #include "mainscreen/settingsfiles.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "toolkit/twips.h"
@@ -29,14 +30,6 @@ const char* const kMonthlySupportHelp =
     "that could affect the level of support, the program automatically recalculates and "
     "quickly displays the new Monthly Support Amount.  In this way you can see how changes "
     "affect the amount of Child Support";
-
-const char* const kFileHelp =
-    "SAVING FILES\rTo save your client's information, click the save button and enter the name "
-    "for the file.  Beginning in 2002, Norvane files end with the extension .NVQ.\r\r"
-    "OPENING FILES\rTo open a file, double click a file in the file list or click on open and "
-    "enter or click on the file name.\r\r"
-    "DELETING FILES\rTo delete a file, click on the file name and press the DELETE button.  "
-    "Warning!  Once you delete a file it cannot be recovered.";
 
 QString shown(const char* text) {
   QString t = QString::fromUtf8(text);
@@ -113,15 +106,15 @@ void MainScreen::connectShell() {
   connect(Command11, &QPushButton::clicked, this, [this] {
     if (seams_.saveClientFile) seams_.saveClientFile();
   });
-  connect(Command13, &QPushButton::clicked, this,
-          [this] { services_.dialogs.message(kFileHelp, Buttons::OK, Icon::None, 1, "File Help"); });
+  connect(Command13, &QPushButton::clicked, this, [this] {
+    services_.dialogs.message(kClientFilesHelpText, Buttons::OK, Icon::None, 1, kClientFilesHelpTitle);
+  });
   connect(Label2, &ClickLabel::clicked, this,
           [this] { startProgram(inFolder(services_.programFolder, "nvqcopy.exe")); });
   // The option is remembered at every change, by a click or by the start-up load; a file
   // that cannot be written leaves it for this run only.
-  connect(Check21, &QCheckBox::toggled, this, [this](bool on) {
-    writeNumberSetting(inFolder(services_.programFolder, kPasswordOptionFile), on ? 1 : 0);
-  });
+  connect(Check21, &QCheckBox::toggled, this,
+          [this](bool on) { writePasswordOption(services_.programFolder, on); });
 }
 
 // ---- section list ---------------------------------------------------------------------------

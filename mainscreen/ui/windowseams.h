@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/calcoutput.h"
+
 namespace nvq {
 
 struct ViewingOptions {
@@ -39,6 +41,8 @@ struct WindowSeams {
   // ---- the calculation ----------------------------------------------------------------------
   std::function<void()> calc;
   std::function<void()> split;
+  // A scenario pass's result for the every-other-year or the shared-custody calculator.
+  std::function<void(ScenarioCalculator, int year, double amount)> passScenarioResult;
 
   // ---- client files --------------------------------------------------------------------------
   std::function<void()> openClientFile;  // OPEN A FILE reads `f2open` or asks for a file

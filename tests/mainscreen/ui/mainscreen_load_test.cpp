@@ -151,13 +151,13 @@ TEST_F(MainScreenLoad, AStrayCalculatorIsDeletedButTheCalculatorStandInStays) {
 
 TEST_F(MainScreenLoad, TheDefaultClientFolderIsRestoredWhenItStillExists) {
   fs::create_directories(folder.path() / "clients");
-  writeFile(file(kClientFolderFile), file("clients") + "\r\n");
+  writeFile(file("nvq2006f.ini"), file("clients") + "\r\n");
   loaded();
   EXPECT_EQ(screen->clientFolder().toStdString(), file("clients"));
   EXPECT_EQ(screen->File1->path().toStdString(), file("clients"));
 
   screen.reset();
-  writeFile(file(kClientFolderFile), file("gone") + "\r\n");
+  writeFile(file("nvq2006f.ini"), file("gone") + "\r\n");
   make();
   QString before = screen->clientFolder();
   screen->load();
@@ -168,7 +168,7 @@ TEST_F(MainScreenLoad, SupportFilesAreRepairedAndTheirListsAndOptionsLoaded) {
   writeFile(file("nvqhelp.txt"), "1\nTitle\nx\nBody\n@\n");
   writeFile(file("affhelp.txt"), "1\r\nKept\r\n");
   writeFile(file("nvqsrtx.txt"), "Ames 03%\nBoone 04%\n");
-  writeFile(file(kPasswordOptionFile), "1\r\n");
+  writeFile(file("nvq-passcheck.txt"), "1\r\n");
   std::vector<std::string> districts;
   seams.fillSchoolDistrictLists = [&](const std::vector<std::string>& d) { districts = d; };
   loaded();
@@ -178,7 +178,7 @@ TEST_F(MainScreenLoad, SupportFilesAreRepairedAndTheirListsAndOptionsLoaded) {
   EXPECT_EQ(screen->schoolDistricts(), districts);
   EXPECT_TRUE(screen->Check21->isChecked());
   // Ticking the option from the load writes it back in print form.
-  EXPECT_EQ(readFile(file(kPasswordOptionFile)), " 1 \r\n");
+  EXPECT_EQ(readFile(file("nvq-passcheck.txt")), " 1 \r\n");
 }
 
 TEST_F(MainScreenLoad, WithoutTheSupportFilesTheListsStayEmptyAndTheOptionOff) {
@@ -190,7 +190,7 @@ TEST_F(MainScreenLoad, WithoutTheSupportFilesTheListsStayEmptyAndTheOptionOff) {
   loaded();
   EXPECT_TRUE(called);
   EXPECT_FALSE(screen->Check21->isChecked());
-  EXPECT_FALSE(fs::exists(file(kPasswordOptionFile)));
+  EXPECT_FALSE(fs::exists(file("nvq-passcheck.txt")));
 }
 
 TEST_F(MainScreenLoad, TheInputsAreTheCasesValues) {

@@ -10,6 +10,9 @@
 
 #include "mainscreen/settingsfiles.h"
 #include "mainscreenfixture.h"
+#include "calc/calculator.h"
+#include "common/calcstate.h"
+#include "common/format.h"
 #include "common/textfile.h"
 #include "platform/closesignal.h"
 #include "toolkit/activation.h"
@@ -453,9 +456,45 @@ TEST_F(MainScreenShell, TheClientFilesPanel) {
   EXPECT_EQ(started(), (std::vector<std::string>{file("nvqcopy.exe")}));
 
   s.Check21->click();
-  EXPECT_EQ(readFile(file(kPasswordOptionFile)), " 1 \r\n");
+  EXPECT_EQ(readFile(file("nvq-passcheck.txt")), " 1 \r\n");
   s.Check21->click();
-  EXPECT_EQ(readFile(file(kPasswordOptionFile)), " 0 \r\n");
+  EXPECT_EQ(readFile(file("nvq-passcheck.txt")), " 0 \r\n");
+}
+
+TEST_F(MainScreenShell, TheCalculationShowsItsResultsOnTheMainScreen) {
+  for (const char* schedule : {"nvqnoc1", "nvqnoc2", "nvqnoc3", "nvqnoc4", "nvqnoc5"})
+    std::filesystem::copy_file(std::string(NVQ_PROGRAM_DIR) + "/" + schedule, file(schedule));
+  std::vector<std::string> order;
+  seams.split = [&] { order.push_back("split"); };
+  MainScreen& s = loaded();
+  CalcState calcState;
+  TwentyPercentFlags twenty;
+  Calculator calculator(record, calcState, state, twenty, s, dialogs, programFolder(), file("net.dat"));
+  s.seams().calc = [&] {
+    order.push_back("calc");
+    calculator.calc();
+  };
+  record.wage1 = "60000.00";
+  record.wage2 = "25000.00";
+  s.List3->show();
+  s.recalculate();
+  EXPECT_EQ(order, (std::vector<std::string>{"calc", "split"}));
+  ASSERT_FALSE(calculator.lastRunFailed());
+  EXPECT_GT(calcState.msa.num(), 50);
+  EXPECT_EQ(s.monthlySupport(), formatMoney(calcState.msa.num()));
+  EXPECT_TRUE(s.List3->isHidden());
+  EXPECT_TRUE(s.Label40->isHidden());
+
+  s.showBeyondGuidelines("Beyond Guidelines: Actual % is $2,400.00");
+  EXPECT_FALSE(s.Label40->isHidden());
+  EXPECT_EQ(s.Label40->text(), "Beyond Guidelines: Actual % is $2,400.00");
+  std::vector<double> passed;
+  s.seams().passScenarioResult = [&](ScenarioCalculator which, int year, double amount) {
+    EXPECT_EQ(which, ScenarioCalculator::SharedCustody);
+    passed.push_back(year * 1000 + amount);
+  };
+  s.passResult(ScenarioCalculator::SharedCustody, 2, 12.5);
+  EXPECT_EQ(passed, (std::vector<double>{2012.5}));
 }
 
 TEST_F(MainScreenShell, RememberWritesTheLawyerAndFirmValues) {
