@@ -176,7 +176,7 @@ void MainScreen::buildButtonBar() {
 
 void MainScreen::buildPopupLists() {
   // The FORMS-PRINT menu opens beside its button, the Calculator menu beside its own.
-  List4 = popupList(this, "List4", 5100, 105, 3030, 3960);
+  List4 = popupList(this, "List4", 5100, 105, 3030, 3450);
   List5 = popupList(this, "List5", 6100, twips::fromPixelsY(Command7->y()),
                     2030, 540);
   // The period list opens beside the box whose amount waits for its period.
