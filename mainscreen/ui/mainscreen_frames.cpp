@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "mainscreen/ui/layouthelpers.h"
+#include "toolkit/layout.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "toolkit/binding.h"
 #include "toolkit/fonts.h"

@@ -1,4 +1,4 @@
-#include "mainscreen/ui/layouthelpers.h"
+#include "toolkit/layout.h"
 
 #include <QFontMetrics>
 #include <algorithm>
