@@ -1,5 +1,10 @@
 #include "common/affidavitlists.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "common/format.h"
+
 namespace nvq {
 
 const std::array<AffidavitCategory, kAffidavitCategoryCount>& affidavitCategories() {
@@ -133,5 +138,152 @@ void Affidavitlists::clearaffidavitlists() {
 }
 
 bool Affidavitlists::operator==(const Affidavitlists& o) const { return lists_ == o.lists_; }
+
+}  // namespace nvq
+
+// ---- the item-list section of a client file --------------------------------------------
+
+namespace nvq {
+
+namespace {
+
+int lowerAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+
+bool listBoxLess(const std::string& a, const std::string& b) {
+  std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    int x = lowerAscii(static_cast<unsigned char>(a[i]));
+    int y = lowerAscii(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
+}
+
+// Section lines are read one by one; running out of lines means the file was cut off.
+class SectionReader {
+ public:
+  SectionReader(const std::vector<std::string>& lines, std::size_t& pos, std::string* error)
+      : lines_(lines), pos_(pos), error_(error) {}
+
+  bool next(std::string& out, const char* what) {
+    if (pos_ >= lines_.size()) return fail(std::string("the file ends before ") + what);
+    out = lines_[pos_++];
+    return true;
+  }
+
+  // A count line: its number, and how many rows follow it (none for 0 or less). A count
+  // that is more than the lines left cannot be right.
+  bool count(double& value, int& rows, const std::string& what) {
+    std::string line;
+    std::size_t lineNumber = pos_ + 1;
+    if (!next(line, ("the count of " + what).c_str())) return false;
+    value = readAmount(line);
+    double whole = std::floor(value);
+    if (whole > static_cast<double>(lines_.size() - pos_))
+      return fail("line " + std::to_string(lineNumber) + " gives a count of " + what +
+                  " that is more than the file holds");
+    rows = whole > 0 ? static_cast<int>(whole) : 0;
+    return true;
+  }
+
+  bool rows(int n, std::vector<std::string>& out, const std::string& what) {
+    out.clear();
+    for (int i = 0; i < n; ++i) {
+      std::string line;
+      if (!next(line, what.c_str())) return false;
+      out.push_back(std::move(line));
+    }
+    return true;
+  }
+
+ private:
+  bool fail(std::string why) {
+    if (error_) *error_ = std::move(why);
+    return false;
+  }
+  const std::vector<std::string>& lines_;
+  std::size_t& pos_;
+  std::string* error_;
+};
+
+// A count as the lists keep it: what the file says, within what an int holds.
+int storedCount(double v) {
+  if (!(v > -1e9)) return -1000000000;
+  if (v > 1e9) return 1000000000;
+  return static_cast<int>(std::trunc(v));
+}
+
+}  // namespace
+
+void listBoxOrder(std::vector<std::string>& rows) {
+  std::stable_sort(rows.begin(), rows.end(), listBoxLess);
+}
+
+void Affidavitlists::writeaffidavitlists(std::vector<std::string>& out) const {
+  auto writeCategory = [&](int c) {
+    const List& l = lists_[c];
+    // Rows missing below the count are written empty, as they would load: the line count of
+    // the section must always agree with its counts.
+    for (int i = 0; i < l.used(); ++i)
+      out.push_back(i < static_cast<int>(l.rows.size()) ? l.rows[i] : std::string());
+  };
+  auto countLine = [&](int c) {
+    const List& l = lists_[c];
+    out.push_back(l.count ? printForm(*l.count) : std::string());
+  };
+  for (int c = 0; c < kAssetCategoryCount; ++c) countLine(c);
+  for (int c = 0; c < kAssetCategoryCount; ++c) writeCategory(c);
+  for (int c = kFirstExpense; c < kInstallments; ++c) countLine(c);
+  for (int c = kFirstExpense; c < kInstallments; ++c) writeCategory(c);
+  countLine(kInstallments);
+  writeCategory(kInstallments);
+}
+
+bool Affidavitlists::readaffidavitlists(const std::vector<std::string>& lines, std::size_t& pos,
+                                        std::array<double, kAssetCategoryCount>* assetCounts,
+                                        std::string* error) {
+  SectionReader in(lines, pos, error);
+  const auto& cats = affidavitCategories();
+  std::vector<std::string> rows;
+
+  std::array<double, kAssetCategoryCount> assetValues{};
+  std::array<int, kAssetCategoryCount> assetRows{};
+  for (int c = 0; c < kAssetCategoryCount; ++c)
+    if (!in.count(assetValues[c], assetRows[c], std::string(cats[c].caption) + " rows")) return false;
+  if (assetCounts) *assetCounts = assetValues;
+  for (int c = 0; c < kAssetCategoryCount; ++c) {
+    if (assetRows[c] == 0) continue;
+    if (!in.rows(assetRows[c], rows, std::string("the ") + cats[c].caption + " rows")) return false;
+    listBoxOrder(rows);
+    storeassetlist(cats[c].caption, rows);
+  }
+
+  std::array<int, kExpenseCategoryCount> expenseRows{};
+  for (int i = 0; i < kExpenseCategoryCount; ++i) {
+    int c = kFirstExpense + i;
+    double v = 0;
+    if (!in.count(v, expenseRows[i], std::string(cats[c].caption) + " rows")) return false;
+    lists_[c].count = storedCount(v);
+  }
+  for (int i = 0; i < kExpenseCategoryCount; ++i) {
+    int c = kFirstExpense + i;
+    if (expenseRows[i] == 0) continue;
+    if (!in.rows(expenseRows[i], rows, std::string("the ") + cats[c].caption + " rows")) return false;
+    listBoxOrder(rows);
+    storeexpenselist(cats[c].caption, rows);
+  }
+
+  double v = 0;
+  int installmentRows = 0;
+  if (!in.count(v, installmentRows, "installment rows")) return false;
+  lists_[kInstallments].count = storedCount(v);
+  if (installmentRows > 0) {
+    if (!in.rows(installmentRows, rows, "the installment rows")) return false;
+    listBoxOrder(rows);
+    storeinstallmentlist("Installments", rows);
+  }
+  return true;
+}
 
 }  // namespace nvq

@@ -67,6 +67,21 @@ class Affidavitlists {
   // Every count becomes 0; the rows are not erased.
   void clearaffidavitlists();
 
+  // Appends the item-list section of a client file: the nine asset counts, the rows in use
+  // of each asset category, the twelve expense counts and their rows, the installment count
+  // and its rows. Counts are in print form (" 3 "); an unset count is an empty line.
+  void writeaffidavitlists(std::vector<std::string>& out) const;
+
+  // Reads the item-list section that starts at lines[pos] into lists that
+  // clearaffidavitlists has just emptied, and moves pos past it. Rows go in as the
+  // affidavit window's sorted list boxes hand them over (see listBoxOrder) through the
+  // store operations; the asset counts as the file gives them go to *assetCounts. Returns
+  // false, with the reason in *error, when the section is cut off or a count is more than
+  // the lines that are left; the lists are then incomplete and must be thrown away.
+  bool readaffidavitlists(const std::vector<std::string>& lines, std::size_t& pos,
+                          std::array<double, kAssetCategoryCount>* assetCounts,
+                          std::string* error);
+
   bool operator==(const Affidavitlists& o) const;
 
  private:
@@ -75,6 +90,11 @@ class Affidavitlists {
 
   std::array<List, kAffidavitCategoryCount> lists_{};
 };
+
+// The order in which a sorted list box of the affidavit window keeps its rows: alphabetical,
+// letter case ignored, rows that differ only in case in byte order. The window's list
+// boxes must sort the same way, so that what is shown is what is stored.
+void listBoxOrder(std::vector<std::string>& rows);
 
 inline bool operator==(const Affidavitlists::List& a, const Affidavitlists::List& b) {
   return a.count == b.count && a.rows == b.rows;

@@ -249,3 +249,4 @@
   X(copyto2, Text, 69, "") \
   X(tcsamt, Text, 203, "") \
   X(pcsamt, Text, 205, "") \
+

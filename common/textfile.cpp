@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace nvq {
@@ -104,25 +105,26 @@ std::string utf8ToCp1252(std::string_view text) {
   return out;
 }
 
+std::vector<std::string> splitTextLines(std::string_view data) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    char c = data[i];
+    if (c != '\r' && c != '\n') continue;
+    lines.push_back(cp1252ToUtf8(data.substr(start, i - start)));
+    if (c == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < data.size()) lines.push_back(cp1252ToUtf8(data.substr(start)));
+  return lines;
+}
+
 std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
-  std::vector<std::string> lines;
-  std::string cur;
-  for (std::size_t i = 0; i < data.size(); ++i) {
-    char c = data[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(cp1252ToUtf8(cur));
-      cur.clear();
-      if (c == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ++i;
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) lines.push_back(cp1252ToUtf8(cur));
-  return lines;
+  return splitTextLines(data);
 }
 
 bool writeTextLines(const std::string& path, const std::vector<std::string>& lines,
@@ -150,6 +152,10 @@ bool writeTextLines(const std::string& path, const std::vector<std::string>& lin
     ok = false;
     saved = errno;
   }
+  // The new file takes the place of the old one with the old one's permissions: a client
+  // file kept private stays private.
+  struct stat old;
+  if (ok && ::stat(path.c_str(), &old) == 0) (void)::chmod(tmp.c_str(), old.st_mode & 07777);
   if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
     ok = false;
     saved = errno;

@@ -13,8 +13,11 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become "?".
 std::string utf8ToCp1252(std::string_view text);
 
-// The file's lines, converted to UTF-8; a line ends at CR LF, a bare LF or a bare CR. No
-// value when the file cannot be opened.
+// The lines of a file's bytes, converted to UTF-8; a line ends at CR LF, a bare LF or a
+// bare CR, and a last line without an end still counts.
+std::vector<std::string> splitTextLines(std::string_view bytes);
+
+// The file's lines as splitTextLines gives them. No value when the file cannot be opened.
 std::optional<std::vector<std::string>> readTextLines(const std::string& path);
 
 // Writes each line followed by CR LF, in Windows-1252. The file is written beside its

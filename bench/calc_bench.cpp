@@ -1,0 +1,89 @@
+// One calculation from the case record to the monthly support, schedule file included,
+// and the seven in a row that a split-custody offset runs after every change.
+#include <benchmark/benchmark.h>
+
+#include "calc/calcoutput.h"
+#include "calc/calculator.h"
+
+namespace {
+
+class SilentOutput : public nvq::CalcOutput {
+ public:
+  void clearMonthlySupport() override {}
+  void showMonthlySupport(double amount) override { shown = amount; }
+  void showBeyondGuidelines(const std::string&) override {}
+  void hideBeyondGuidelines() override {}
+  void hidePeriodList() override {}
+  void passResult(nvq::ScenarioCalculator, int, double) override {}
+  double shown = 0;
+};
+
+class NoDialogs : public nvq::Dialogs {
+ public:
+  nvq::Answer messageBox(const nvq::Message&) override {
+    ++shown;
+    return nvq::Answer::OK;
+  }
+  std::optional<std::string> inputBox(const nvq::InputRequest&) override {
+    ++shown;
+    return std::nullopt;
+  }
+  int shown = 0;
+};
+
+struct Case {
+  nvq::Caserecord record;
+  nvq::CalcState state;
+  nvq::MainScreenState mainScreen;
+  nvq::TwentyPercentFlags twenty;
+  SilentOutput output;
+  NoDialogs dialogs;
+  nvq::Calculator calculator{record,  state,   mainScreen,
+                             twenty,  output,  dialogs,
+                             NVQ_SOURCE_DIR "/data/sample-schedule", "/nonexistent/xnvqnet06.dat"};
+
+  // Both parents earning, self-employment, child care, credits, a district surtax and
+  // visitation: every step of the run has work to do.
+  Case() {
+    record.wage1 = "52000.00";
+    record.selfemp1 = "8000.00";
+    record.otheramounta1 = "1200.00";
+    record.dependents1 = "1";
+    record.ccexpense1 = "3500.00";
+    record.ccchildren1 = "2";
+    record.uniondues1 = "600.00";
+    record.medins1 = "2400.00";
+    record.schooldistrict1 = "Sample District 5%";
+    record.wage2 = "31000.00";
+    record.dependents2 = "2";
+    record.ccexpense2 = "2000.00";
+    record.ccchildren2 = "1";
+    record.childrenforsupport = "2";
+    record.visitdays = "128 to 147";
+  }
+};
+
+void BM_CalcOnce(benchmark::State& st) {
+  Case c;
+
+  for (auto _ : st) {
+    c.calculator.calc();
+    benchmark::ClobberMemory();
+  }
+  if (c.dialogs.shown != 0 || c.output.shown <= 0) st.SkipWithError("the calculation failed");
+}
+BENCHMARK(BM_CalcOnce);
+
+void BM_CalcSevenTimes(benchmark::State& st) {
+  Case c;
+  for (auto _ : st) {
+    for (int i = 0; i < 7; ++i) c.calculator.calc();
+    benchmark::ClobberMemory();
+  }
+  if (c.dialogs.shown != 0 || c.output.shown <= 0) st.SkipWithError("the calculation failed");
+}
+BENCHMARK(BM_CalcSevenTimes);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,62 @@
+#pragma once
+// The guideline schedule: one file per number of support children in the program folder,
+// "nvqnoc1" to "nvqnoc4" and "nvqnoc5" for five or more. Each holds at least 64 records of
+// 15 numbers, read as one stream of values separated by commas or line ends (CR LF or
+// LF), so a record need not be one line. Field 1 of a record is the upper bound of the
+// custodial parent's net monthly income in whole dollars; fields 2 to 15 are percentages
+// by the noncustodial parent's net monthly income (at most 600, 700, 800, 900, 1,000,
+// 2,000, ... 9,000, and above 9,000).
+//
+// The file is read afresh at every lookup: it is a few kilobytes, the search stops at the
+// first record that gives a percentage, and a file the user replaces or removes counts at
+// the next calculation.
+#include <string>
+#include <string_view>
+
+namespace nvq {
+
+enum class ScheduleStatus {
+  Found,        // the percentage is in `percent` (0 is a valid result)
+  Missing,      // the file cannot be opened or read
+  EndsEarly,    // the file ends before the search stops
+  NotANumber,   // a field holds something other than a number
+};
+
+struct ScheduleLookup {
+  ScheduleStatus status = ScheduleStatus::Missing;
+  double percent = 0;  // a number of percent, as the file holds it (20 means 20 %)
+  bool found() const { return status == ScheduleStatus::Found; }
+};
+
+// The records a lookup reads at most.
+inline constexpr int kScheduleRecords = 64;
+inline constexpr int kScheduleFields = 15;
+
+// The schedule field (2 to 15) for a noncustodial net monthly income in whole dollars.
+int scheduleField(double noncustodialIncome);
+
+// The search over a schedule file's text: the first record (of at most 64) whose bound
+// is at least `custodialIncome` and whose field for `noncustodialIncome` is above 0 gives
+// the percentage; a custodial income above the 64th record's bound takes that record.
+// Both incomes are whole dollars (already raised to the next dollar).
+ScheduleLookup searchSchedule(std::string_view text, double custodialIncome,
+                              double noncustodialIncome);
+
+class GuidelineSchedule {
+ public:
+  explicit GuidelineSchedule(std::string programFolder);
+
+  // "nvqnoc1" .. "nvqnoc5": a count of 0 or below is looked up as one child, five or
+  // more as five.
+  static std::string fileName(double supportChildren);
+  std::string filePath(double supportChildren) const;
+
+  ScheduleLookup lookup(double supportChildren, double custodialIncome,
+                        double noncustodialIncome);
+
+ private:
+  std::string folder_;
+  std::string buffer_;  // reused between lookups
+};
+
+}  // namespace nvq

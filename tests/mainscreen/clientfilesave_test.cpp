@@ -1,0 +1,180 @@
+#include "mainscreen/clientfilesave.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "clientfiletestsupport.h"
+#include "mainscreen/clientfile.h"
+#include "support/scripteddialogs.h"
+
+namespace {
+
+using namespace nvq;
+using nvq::testing::clearedCase;
+using nvq::testing::fileBytes;
+using nvq::testing::ScriptedDialogs;
+
+TEST(ClientFileSavePath, TheExtensionRule) {
+  const struct {
+    const char* chosen;
+    const char* path;
+    bool renamed;
+  } cases[] = {
+      {"smith", "smith.nvq", true},
+      {"smith.dat", "smith.nvq", true},
+      {"smith.nvq", "smith.nvq", false},
+      {"smith.NVQ", "smith.NVQ.nvq", true},
+      {"smith.DAT", "smith.DAT.nvq", true},
+      {"smith.dat.txt", "smith.dat.txt.nvq", true},
+  };
+  for (const auto& c : cases) {
+    bool renamed = false;
+    EXPECT_EQ(clientFileSavePath(c.chosen, &renamed), c.path) << c.chosen;
+    EXPECT_EQ(renamed, c.renamed) << c.chosen;
+  }
+}
+
+class SaveClientFile : public nvq::testing::ScratchFolder {
+ protected:
+  SaveResult save(const std::string& name, ScriptedDialogs& dialogs, bool passwordOption = false) {
+    SaveRequest request;
+    request.chosenName = name;
+    request.passwordOption = passwordOption;
+    request.refreshFileList = [this] { ++refreshes_; };
+    return saveClientFile(request, case_, CalcState{}, state_, dialogs);
+  }
+  Caserecord case_ = clearedCase();
+  MainScreenState state_;
+  int refreshes_ = 0;
+};
+
+TEST_F(SaveClientFile, WritesTheFileInWindows1252WithCrLfAndSaysSo) {
+  case_.name1 = "Jörg Müller";
+  state_.f7old = 1;
+  ScriptedDialogs dialogs;
+  std::string target = path("hansen.nvq");
+  dialogs.expectMessage("has been saved");
+  SaveResult r = save("  " + target + "  ", dialogs);
+  ASSERT_EQ(r.outcome, SaveOutcome::Saved);
+  EXPECT_EQ(r.path, target);
+  EXPECT_EQ(state_.f2save, target);
+  EXPECT_EQ(state_.f7old, 0);
+  EXPECT_EQ(refreshes_, 2);
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].title, "File Saved Successfully");
+  std::string upper = target;
+  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  EXPECT_EQ(dialogs.shown()[0].text, "The file  " + upper + "  has been saved");
+
+  std::string bytes = fileBytes(target);
+  EXPECT_EQ(bytes.substr(0, 8), "XNVQ06\r\n");
+  EXPECT_NE(bytes.find("J\xF6rg M\xFCller\r\n"), std::string::npos);
+  EXPECT_EQ(bytes.substr(bytes.size() - 12), "end stream\r\n");
+  EXPECT_EQ(readTextLines(target)->size(), 808u);
+  EXPECT_FALSE(nvq::testing::fs::exists(target + ".new~"));
+}
+
+TEST_F(SaveClientFile, ANameWithoutTheExtensionIsRenamedFirst) {
+  ScriptedDialogs dialogs;
+  dialogs.expectMessage("The file name will be saved with the extension NVQ.\r\rYour data file has been renamed to ")
+      .expectMessage("has been saved");
+  SaveResult r = save(path("smith.dat"), dialogs);
+  EXPECT_EQ(r.path, path("smith.nvq"));
+  EXPECT_TRUE(nvq::testing::fs::exists(path("smith.nvq")));
+  EXPECT_FALSE(nvq::testing::fs::exists(path("smith.dat")));
+}
+
+TEST_F(SaveClientFile, OverwritingAsksAndNoKeepsTheOldFile) {
+  ASSERT_TRUE(writeTextLines(path("old.nvq"), {"old content"}));
+  ScriptedDialogs no;
+  no.expectMessage("aready exists.\r\rAre you absolutely sure you want to overwrite it?", Answer::No);
+  EXPECT_EQ(save(path("old.nvq"), no).outcome, SaveOutcome::Cancelled);
+  EXPECT_EQ(fileBytes(path("old.nvq")), "old content\r\n");
+  EXPECT_EQ(no.shown()[0].title, "Overwrite file?");
+  EXPECT_EQ(no.shown()[0].defaultButton, 2);
+  EXPECT_EQ(no.shown()[0].buttons, Buttons::YesNo);
+
+  // A longer old file is replaced whole: no tail of it is left.
+  // It also keeps the old file's permissions.
+  std::vector<std::string> longer(900, "x");
+  ASSERT_TRUE(writeTextLines(path("old.nvq"), longer));
+  namespace fs = nvq::testing::fs;
+  fs::permissions(path("old.nvq"), fs::perms::owner_read | fs::perms::owner_write);
+  ScriptedDialogs yes;
+  yes.expectMessage("aready exists", Answer::Yes).expectMessage("has been saved");
+  EXPECT_EQ(save(path("old.nvq"), yes).outcome, SaveOutcome::Saved);
+  EXPECT_EQ(readTextLines(path("old.nvq"))->size(), 808u);
+  EXPECT_EQ(fs::status(path("old.nvq")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(SaveClientFile, TwoDifferentPasswordsAreAskedAgain) {
+  ScriptedDialogs dialogs;
+  dialogs.expectInput("Enter a password for this file or press CANCEL to skip the password", "one")
+      .expectInput("Enter the password again...", "two")
+      .expectMessage("You typed two different passwords. Please try again.")
+      .expectInput("Enter a password", "three")
+      .expectInput("Enter the password again", "three")
+      .expectMessage("has been saved");
+  ASSERT_EQ(save(path("p.nvq"), dialogs, true).outcome, SaveOutcome::Saved);
+  for (const auto& shown : dialogs.shown()) {
+    if (shown.input) {
+      EXPECT_TRUE(shown.masked) << shown.text;
+    }
+  }
+  auto lines = readTextLines(path("p.nvq")).value();
+  EXPECT_EQ(lines[782].rfind("$argon2id$", 0), 0u);
+  EXPECT_TRUE(state_.password.empty());
+}
+
+TEST_F(SaveClientFile, AnEmptyOrCancelledPasswordSavesNothing) {
+  ScriptedDialogs empty;
+  empty.expectInput("Enter a password", "").expectMessage("The file has not been saved");
+  EXPECT_EQ(save(path("a.nvq"), empty, true).outcome, SaveOutcome::Cancelled);
+
+  ScriptedDialogs cancelSecond;
+  cancelSecond.expectInput("Enter a password", "pw")
+      .expectInput("Enter the password again", std::nullopt)
+      .expectMessage("The file has not been saved");
+  EXPECT_EQ(save(path("a.nvq"), cancelSecond, true).outcome, SaveOutcome::Cancelled);
+  EXPECT_FALSE(nvq::testing::fs::exists(path("a.nvq")));
+  EXPECT_EQ(refreshes_, 0);
+}
+
+TEST_F(SaveClientFile, WithoutTheOptionThePasswordLineIsEmpty) {
+  ScriptedDialogs dialogs;
+  dialogs.expectMessage("has been saved");
+  state_.password = "left from before";
+  ASSERT_EQ(save(path("open.nvq"), dialogs).outcome, SaveOutcome::Saved);
+  EXPECT_EQ(readTextLines(path("open.nvq"))->at(782), "");
+  EXPECT_TRUE(state_.password.empty());
+}
+
+TEST_F(SaveClientFile, AFailedWriteKeepsTheOldFileAndSaysWhichFileAndWhy) {
+  ASSERT_TRUE(writeTextLines(path("kept.nvq"), {"previous case"}));
+  // The new file cannot be made beside the old one.
+  nvq::testing::fs::create_directory(path("kept.nvq.new~"));
+  ScriptedDialogs dialogs;
+  dialogs.expectMessage("aready exists", Answer::Yes).expectMessage("could not be saved");
+  SaveResult r = save(path("kept.nvq"), dialogs);
+  EXPECT_EQ(r.outcome, SaveOutcome::Failed);
+  EXPECT_FALSE(r.error.empty());
+  const std::string& told = dialogs.shown().back().text;
+  EXPECT_NE(told.find(path("kept.nvq")), std::string::npos);
+  EXPECT_NE(told.find(r.error), std::string::npos);
+  EXPECT_NE(told.find("The file that was there before is unchanged."), std::string::npos);
+  EXPECT_EQ(fileBytes(path("kept.nvq")), "previous case\r\n");
+  EXPECT_EQ(refreshes_, 0);
+
+  ScriptedDialogs noFolder;
+  noFolder.expectMessage("could not be saved");
+  EXPECT_EQ(save(path("gone/new.nvq"), noFolder).outcome, SaveOutcome::Failed);
+}
+
+TEST_F(SaveClientFile, AnEmptyNameSavesNothingSilently) {
+  ScriptedDialogs dialogs;
+  EXPECT_EQ(save("   ", dialogs).outcome, SaveOutcome::Cancelled);
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
+}  // namespace
