@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QPrinter>
 
 #include "documents/ui/printerlist.h"
 #include "documents/viewsettings.h"
@@ -94,6 +95,17 @@ TEST_F(PrinterListTest, TurningToAnotherWindowClosesItWithoutAChoice) {
   EXPECT_TRUE(gone(list));
   EXPECT_EQ(current.deviceName, QString());
   EXPECT_FALSE(std::filesystem::exists(printerFile()));
+}
+
+TEST(SystemPrinters, APrinterThatIsNotInstalledCannotBeSetUp) {
+  SystemPrinters system;
+  QPrinter printer;
+  EXPECT_FALSE(system.setUp(printer, QStringLiteral("No Such Printer 7f3a")));
+  for (const QString& name : system.installedPrinters()) {
+    QPrinter p;
+    EXPECT_TRUE(system.setUp(p, name)) << name.toStdString();
+    EXPECT_EQ(p.printerName(), name);
+  }
 }
 
 }  // namespace
