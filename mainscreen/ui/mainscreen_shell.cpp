@@ -329,8 +329,8 @@ void MainScreen::activate() {
 
   ViewingOptions options = seams_.viewingOptions ? seams_.viewingOptions() : ViewingOptions{};
   if (List4->count() > 16) {
-    List4->item(10)->setText(options.showWeekly ? "  Show Weekly Support - Yes" : "  Show Weekly Support - No");
-    List4->item(16)->setText(options.showMedPercent ? "  Show Uncovered Med % - Yes"
+    List4->item(10)->setText(options.showweekly ? "  Show Weekly Support - Yes" : "  Show Weekly Support - No");
+    List4->item(16)->setText(options.showmedpercent ? "  Show Uncovered Med % - Yes"
                                                     : "  Show Uncovered Med % - No");
   }
 

@@ -9,13 +9,9 @@
 #include <vector>
 
 #include "calc/calcoutput.h"
+#include "common/windowvalues.h"
 
 namespace nvq {
-
-struct ViewingOptions {
-  bool showWeekly = false;      // the viewing window's Check2
-  bool showMedPercent = false;  // the viewing window's Check1
-};
 
 struct WindowSeams {
   // ---- windows opened from the main screen -------------------------------------------------
