@@ -12,6 +12,7 @@
 #include "common/caserecord.h"
 #include "common/mainscreenstate.h"
 #include "mainscreen/settingsfiles.h"
+#include "mainscreen/ui/clientfilecommands.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "mainscreen/ui/startupwindow.h"
 #include "platform/folders.h"
@@ -19,6 +20,7 @@
 #include "platform/programstarter.h"
 #include "toolkit/fonts.h"
 #include "toolkit/qtdialogs.h"
+#include "toolkit/qtfiledialogs.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
   nvq::Calculator calculator(caserecord, calcState, state, twentyPercent, mainScreen, dialogs,
                              programFolder, nvq::defaultNetworkPathFile(folders));
   mainScreen.seams().calc = [&calculator] { calculator.calc(); };
+  nvq::QtFileDialogs fileDialogs;
+  nvq::ClientFileCommands clientFiles(mainScreen, calcState, fileDialogs);
 
   // Without a private runtime folder, or beside another copy, the program runs on without it.
   mainScreen.listenForCloseSignal();
