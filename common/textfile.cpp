@@ -129,21 +129,22 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
 
 bool writeTextLines(const std::string& path, const std::vector<std::string>& lines,
                     std::string* error) {
+  std::string bytes;
+  for (const auto& l : lines) {
+    bytes += utf8ToCp1252(l);
+    bytes += "\r\n";
+  }
+  return writeFileBytes(path, bytes, error);
+}
+
+bool writeFileBytes(const std::string& path, std::string_view bytes, std::string* error) {
   std::string tmp = path + ".new~";
   std::FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) {
     if (error) *error = std::strerror(errno);
     return false;
   }
-  bool ok = true;
-  for (const auto& l : lines) {
-    std::string bytes = utf8ToCp1252(l);
-    bytes += "\r\n";
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
-      ok = false;
-      break;
-    }
-  }
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   int saved = 0;
   if (ok && std::fflush(f) != 0) ok = false;
   if (ok && fsync(fileno(f)) != 0) ok = false;

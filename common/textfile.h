@@ -26,4 +26,7 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& path);
 bool writeTextLines(const std::string& path, const std::vector<std::string>& lines,
                     std::string* error = nullptr);
 
+// Writes the bytes unchanged, in the same all-or-nothing way as writeTextLines.
+bool writeFileBytes(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
 }  // namespace nvq

@@ -1,0 +1,123 @@
+// xnvq06: the Norvane 2006 main program. An optional command line names a client file,
+// which the main screen opens as a client file (it is never run).
+#include <QApplication>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstdio>
+#include <unistd.h>
+
+#include "calc/calculator.h"
+#include "calc/twentypercent.h"
+#include "common/calcstate.h"
+#include "common/caserecord.h"
+#include "common/mainscreenstate.h"
+#include "mainscreen/settingsfiles.h"
+#include "mainscreen/ui/mainscreen.h"
+#include "mainscreen/ui/startupwindow.h"
+#include "platform/folders.h"
+#include "platform/instancelock.h"
+#include "platform/programstarter.h"
+#include "common/windowvalues.h"
+#include "documents/ui/previewwindow.h"
+#include "documents/ui/printers.h"
+#include "documents/ui/viewingwindow.h"
+#include "documents/worksheetform1.h"
+#include "toolkit/fonts.h"
+#include "toolkit/qtdialogs.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Norvane 2006");
+  QApplication::setFont(nvq::fonts::sans(8.25));
+
+  nvq::platform::LinuxFolders folders;
+  const std::string programFolder = nvq::withTrailingSeparator(folders.programFolder());
+
+  // The whole command-line text names the client file. A relative path is taken from the
+  // folder the program was started in, before the current folder becomes the program
+  // folder (several files are opened by their bare names).
+  QString commandLine = QCoreApplication::arguments().mid(1).join(' ');
+  if (!commandLine.isEmpty() && QFileInfo(commandLine).isRelative())
+    commandLine = QFileInfo(commandLine).absoluteFilePath();
+  if (::chdir(programFolder.c_str()) != 0) std::perror("xnvq06: program folder");
+
+  nvq::platform::FileInstanceLock instanceLock;
+  const bool anotherCopyRunning = instanceLock.isAnotherInstanceRunning();
+  instanceLock.acquire();
+
+  nvq::QtDialogs dialogs;
+  nvq::platform::LinuxProgramStarter starter;
+  nvq::Caserecord caserecord;
+  nvq::MainScreenState state;
+
+  nvq::ProgramServices services{caserecord,
+                                state,
+                                dialogs,
+                                starter,
+                                programFolder,
+                                commandLine.toStdString(),
+                                nvq::makerSiteAddress(programFolder),
+                                [] {
+                                  // At once: nothing is asked, saved or cleaned up.
+                                  std::fflush(nullptr);
+                                  ::_exit(0);
+                                }};
+  nvq::MainScreen mainScreen(services);
+
+  nvq::CalcState calcState;
+  nvq::TwentyPercentFlags twentyPercent;
+  nvq::Calculator calculator(caserecord, calcState, state, twentyPercent, mainScreen, dialogs,
+                             programFolder, nvq::defaultNetworkPathFile(folders));
+  mainScreen.seams().calc = [&calculator] { calculator.calc(); };
+
+  // ---- documents: the viewing window, the preview and Worksheet Form 1 -----------------------
+  nvq::ViewingOptions viewingOptions;
+  nvq::EveryOtherYearValues everyOtherYear;
+  nvq::SharedCustodyValues sharedCustody;
+  nvq::SystemPrinters printers;
+  nvq::CurrentPrinter currentPrinter;
+  nvq::PreviewWindow preview(programFolder, dialogs, starter, printers, currentPrinter);
+  // Created before a client file is opened: its load sets the roles a file then overrides.
+  nvq::ViewingWindow viewing(caserecord, calcState, viewingOptions, programFolder);
+  auto backToMain = [&mainScreen] {
+    mainScreen.show();
+    mainScreen.raise();
+    mainScreen.activateWindow();
+  };
+  preview.showMainScreen = backToMain;
+  viewing.showMainScreen = backToMain;
+
+  nvq::DocumentContext documents{caserecord, calcState, state, viewingOptions,
+                                 twentyPercent.twentypercent, everyOtherYear, sharedCustody,
+                                 dialogs, preview,
+                                 [&calculator] {
+                                   calculator.calc();
+                                   return calculator.lastRunFailed() ? 53 : 0;
+                                 },
+                                 [&mainScreen, &calculator] {
+                                   if (mainScreen.seams().split) mainScreen.seams().split();
+                                   return calculator.lastRunFailed() ? 53 : 0;
+                                 }};
+  nvq::WorksheetForm1 form1(documents);
+  viewing.actions.doform1 = [&form1] { form1.doform1(); };
+
+  nvq::WindowSeams& seams = mainScreen.seams();
+  seams.doform1 = [&form1] { form1.doform1(); };
+  seams.viewingOptions = [&viewingOptions] { return viewingOptions; };
+  seams.setViewingOption = [&viewing](bool weekly, bool ticked) {
+    (weekly ? viewing.Check2 : viewing.Check1)->setChecked(ticked);
+  };
+  seams.hideViewingWindow = [&viewing] { viewing.hide(); };
+  seams.unloadPrinterList = [&preview] { preview.closePrinterList(); };
+
+  // Without a private runtime folder, or beside another copy, the program runs on without it.
+  mainScreen.listenForCloseSignal();
+
+  // Last year's program folder on drive C maps to the user's configuration folder.
+  std::vector<std::string> lastYear = {
+      folders.mapWindowsFixedPath("c:\\progra~1\\2005no~1\\nvqwpcheck.txt"),
+      folders.mapWindowsFixedPath("c:\\2005no~1\\nvqwpcheck.txt")};
+  nvq::StartupWindow startup(dialogs, starter, programFolder, lastYear);
+  if (!startup.load(anotherCopyRunning, mainScreen, state)) return 0;
+  return app.exec();
+}

@@ -1,0 +1,200 @@
+#include "mainscreen/settingsfiles.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "common/caserecord.h"
+#include "common/format.h"
+#include "common/textfile.h"
+
+namespace nvq {
+
+namespace {
+
+std::string trimBlanks(const std::string& s) {
+  auto b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return {};
+  auto e = s.find_last_not_of(" \t");
+  return s.substr(b, e - b + 1);
+}
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+// A whole decimal number: optional sign, digits with at most one point, optional exponent.
+std::optional<double> parseNumber(const std::string& s) {
+  if (s.empty()) return std::nullopt;
+  const char* begin = s.c_str();
+  char* end = nullptr;
+  errno = 0;
+  double v = std::strtod(begin, &end);
+  if (end == begin || *end != '\0' || errno == ERANGE) return std::nullopt;
+  // strtod also takes "inf", "nan" and hexadecimal forms, which no settings file holds.
+  for (char c : s)
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' ||
+          c == 'e' || c == 'E'))
+      return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+std::string withTrailingSeparator(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+std::string inFolder(const std::string& folder, const std::string& name) {
+  return withTrailingSeparator(folder) + name;
+}
+
+std::optional<double> readNumberSetting(const std::string& path) {
+  auto line = readFirstLine(path);
+  if (!line) return std::nullopt;
+  std::string item = line->substr(0, line->find(','));
+  return parseNumber(trimBlanks(item));
+}
+
+bool writeNumberSetting(const std::string& path, double value, std::string* error) {
+  return writeTextLines(path, {printForm(value)}, error);
+}
+
+std::optional<std::string> readFirstLine(const std::string& path) {
+  auto lines = readTextLines(path);
+  if (!lines || lines->empty()) return std::nullopt;
+  return lines->front();
+}
+
+bool writeRemembered(const std::string& programFolder, const Caserecord& record,
+                     std::string* error) {
+  std::vector<std::string> lines;
+  for (const char* name : kRememberedFields) lines.push_back(record.field(name)->text());
+  return writeTextLines(inFolder(programFolder, kRememberedFile), lines, error);
+}
+
+bool loadRememberedOrCreate(const std::string& programFolder, Caserecord& record) {
+  std::string path = inFolder(programFolder, kRememberedFile);
+  if (!readTextLines(path)) {
+    writeTextLines(path, std::vector<std::string>(15, "  "));
+    return true;
+  }
+  record.readRemembered(withTrailingSeparator(programFolder));
+  return false;
+}
+
+std::optional<std::uint32_t> parseColourValue(const std::string& text) {
+  std::string t = trimBlanks(text);
+  if (t.size() > 2 && (t[0] == '&') && (t[1] == 'H' || t[1] == 'h')) {
+    std::string digits = t.substr(2);
+    if (!digits.empty() && digits.back() == '&') digits.pop_back();
+    if (digits.empty() || digits.size() > 8) return std::nullopt;
+    std::uint32_t v = 0;
+    for (char c : digits) {
+      unsigned char u = static_cast<unsigned char>(c);
+      if (!std::isxdigit(u)) return std::nullopt;
+      v = v * 16 + static_cast<std::uint32_t>(std::isdigit(u) ? u - '0' : std::tolower(u) - 'a' + 10);
+    }
+    return v;
+  }
+  auto n = parseNumber(t);
+  if (!n || *n != static_cast<double>(static_cast<long long>(*n))) return std::nullopt;
+  long long whole = static_cast<long long>(*n);
+  // A 32-bit value: system colours are negative when written as a decimal number.
+  if (whole < -2147483648LL || whole > 4294967295LL) return std::nullopt;
+  return static_cast<std::uint32_t>(whole);
+}
+
+std::optional<std::uint32_t> readColourFile(const std::string& path) {
+  auto line = readFirstLine(path);
+  if (!line) return std::nullopt;
+  return parseColourValue(*line);
+}
+
+bool automaticUpdatesOn(const std::string& programFolder) {
+  auto v = readNumberSetting(inFolder(programFolder, kAutoUpdateFile));
+  return !v || *v != 0;
+}
+
+std::string makerSiteAddress(const std::string& programFolder) {
+  auto line = readFirstLine(inFolder(programFolder, kWebSiteFile));
+  std::string site = line ? trimBlanks(*line) : std::string();
+  return site.empty() ? kDefaultWebSite : site;
+}
+
+std::optional<std::string> readFirmNameFile(const std::string& programFolder) {
+  auto lines = readTextLines(inFolder(programFolder, kFirmNameFile));
+  if (!lines) return std::nullopt;
+  return lines->empty() ? std::string() : lines->front();
+}
+
+bool writeFirmNameFile(const std::string& programFolder, const std::string& firmName,
+                       std::string* error) {
+  return writeTextLines(inFolder(programFolder, kFirmNameFile), {firmName}, error);
+}
+
+std::vector<std::string> lineEndRepairFiles() {
+  return {"nvqhelp.txt", "nvqsrtx.txt", "guidelines.rtf", "nvqtxfont.txt", "nvqnoc1",
+          "nvqnoc2",     "nvqnoc3",     "nvqnoc4",        "nvqnoc5",       "nvqhistory.txt",
+          "affhelp.txt"};
+}
+
+LineEndRepair repairLineEnds(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return LineEndRepair::Missing;
+  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return LineEndRepair::Missing;
+  in.close();
+
+  std::string converted;
+  std::size_t pos = 0;
+  bool lastEndedByCr = false;
+  while (pos < data.size()) {
+    std::size_t cr = data.find('\r', pos);
+    std::size_t lineEnd = cr == std::string::npos ? data.size() : cr;
+    std::string line = data.substr(pos, lineEnd - pos);
+    if (line.find('\n') == std::string::npos) return LineEndRepair::Unchanged;
+    for (char c : line) {
+      if (c == '\n') converted += '\r';
+      converted += c;
+    }
+    pos = lineEnd;
+    lastEndedByCr = pos < data.size();
+    if (lastEndedByCr) {
+      ++pos;  // the CR
+      if (pos < data.size() && data[pos] == '\n') ++pos;
+      if (pos < data.size()) converted += "\r\n";
+    }
+  }
+  // The last line gets its line end; one it already had as an LF is not doubled, so a list
+  // whose lines all ended in LF gains no empty last line.
+  bool endsInLineEnd =
+      converted.size() >= 2 && converted.compare(converted.size() - 2, 2, "\r\n") == 0;
+  if (lastEndedByCr || !endsInLineEnd) converted += "\r\n";
+  return writeFileBytes(path, converted) ? LineEndRepair::Rewritten : LineEndRepair::WriteFailed;
+}
+
+WordProcessorCarryOver carryOverWordProcessorChoice(const std::vector<std::string>& lastYearFiles,
+                                                    const std::string& destination) {
+  std::optional<std::string> line;
+  for (const auto& path : lastYearFiles) {
+    line = readFirstLine(path);
+    if (line) break;
+  }
+  if (!line) return WordProcessorCarryOver::StartChooser;
+  std::string l = lower(*line);
+  for (const char* marker : {"wpwin", "winword", "atlantis"}) {
+    if (l.find(marker) != std::string::npos)
+      return writeTextLines(destination, {*line}) ? WordProcessorCarryOver::Written
+                                                  : WordProcessorCarryOver::NothingToCarry;
+  }
+  return WordProcessorCarryOver::NothingToCarry;
+}
+
+}  // namespace nvq

@@ -1,0 +1,69 @@
+#pragma once
+// What the main screen asks of the program's other windows and of work that lives beside
+// it. The program fills these in as each window comes to exist; an empty one does nothing,
+// and the main screen never hides itself for a window that is not there.
+#include <QColor>
+#include <QPoint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/calcoutput.h"
+#include "common/windowvalues.h"
+
+namespace nvq {
+
+struct WindowSeams {
+  // ---- windows opened from the main screen -------------------------------------------------
+  std::function<void()> showOverridesPage;    // Form11, over the main screen
+  std::function<void()> showCaseInformation;  // Form4 (the main screen hides)
+  std::function<void()> showAffidavit;        // Form2 at its section row 2 (the main screen hides)
+  std::function<void()> pressAnalysis;        // the viewing window's hidden ANALYSIS button
+  std::function<void(QPoint)> showAboutBox;   // Form12, its top-left corner on the screen
+  std::function<void()> showContentList;      // Form6
+  std::function<void()> showCreditsPage;      // Form7
+  std::function<void()> showWageCalculator;   // Form9
+  std::function<void()> showOrderPage;        // Form18
+  std::function<void()> showOnlineMenu;       // Form14
+
+  // ---- the viewing-and-printing window and the other windows, on each activation --------
+  // Loads the viewing window (hidden) when it is not loaded yet and tells its two options.
+  std::function<ViewingOptions()> viewingOptions;
+  std::function<void()> loadViewingWindow;
+  std::function<void()> hideViewingWindow;
+  std::function<void()> unloadPrinterList;      // Form13
+  std::function<void()> unloadCaseInformation;  // Form4, discarding its instance
+
+  // ---- the FORMS-PRINT and Calculator menus ----------------------------------------------
+  // The documents, each built, shown in the preview and reported by its own builder.
+  std::function<void()> doform1;
+  std::function<void()> doform2;
+  std::function<void()> docoverpage;
+  std::function<void()> dofinancialaffidavit;
+  std::function<void()> doquestionaire;
+  std::function<void()> missinginfo;
+  std::function<void()> showSharedCustody;  // Form16, its boxes filled from the main screen
+  std::function<void()> showEveryOtherYear; // Form15
+  std::function<void()> showFinanceCalculator;
+  // Ticks or clears one of the viewing window's two options (Check2 weekly support,
+  // Check1 uncovered medical percentage) as a user would.
+  std::function<void(bool weekly, bool ticked)> setViewingOption;
+
+  // ---- the calculation ----------------------------------------------------------------------
+  std::function<void()> calc;
+  std::function<void()> split;
+  // A scenario pass's result for the every-other-year or the shared-custody calculator.
+  std::function<void(ScenarioCalculator, int year, double amount)> passScenarioResult;
+
+  // ---- client files --------------------------------------------------------------------------
+  std::function<void()> openClientFile;  // OPEN A FILE reads `f2open` or asks for a file
+  std::function<void()> saveClientFile;  // SAVE A FILE
+
+  // ---- lists and colours the main screen hands to windows that show them ------------------
+  // The school-district lists of the credits page, from "nvqsrtx.txt" at start-up.
+  std::function<void(const std::vector<std::string>&)> fillSchoolDistrictLists;
+  // The custodial parent's two boxes of the shared-custody calculator.
+  std::function<void(const QColor&)> colourSharedCustodyBoxes;
+};
+
+}  // namespace nvq

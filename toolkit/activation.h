@@ -1,0 +1,47 @@
+#pragma once
+// Activate and Deactivate of the program's own windows. A window counts as activated when
+// it becomes the active window after another of the tracked windows was (or after it was
+// hidden); a message box, an input box, a file dialog or another application taking the
+// focus is neither. Qt's own WindowActivate and WindowDeactivate fire for all of those, so
+// the filtering is done here, once, for every window.
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace nvq {
+
+class WindowActivation : public QObject {
+ public:
+  static WindowActivation& instance();
+
+  // Reports the window's activations and deactivations from now on, until it is destroyed.
+  void track(QWidget* window, std::function<void()> onActivate,
+             std::function<void()> onDeactivate = {});
+  void untrack(QWidget* window);
+
+  // The tracked window that was activated last (it may be hidden since).
+  QWidget* current() const { return current_; }
+
+  // What a WindowActivate of `window` does; tests call it to stand in for the window system.
+  void windowActivated(QWidget* window);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  WindowActivation();
+  struct Tracked {
+    QPointer<QWidget> window;
+    std::function<void()> onActivate, onDeactivate;
+  };
+  Tracked* find(QWidget* w);
+
+  std::vector<Tracked> tracked_;
+  QPointer<QWidget> current_;
+  bool currentHidden_ = false;
+};
+
+}  // namespace nvq

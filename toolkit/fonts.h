@@ -1,0 +1,17 @@
+#pragma once
+// The windows and documents were designed in Arial and Times New Roman; Liberation Sans
+// and Liberation Serif have the same metrics, so captions fit and pages break as designed.
+#include <QFont>
+
+namespace nvq::fonts {
+
+inline constexpr const char* kSans = "Liberation Sans";
+inline constexpr const char* kSerif = "Liberation Serif";
+inline constexpr const char* kSansNarrow = "Liberation Sans Narrow";
+
+QFont sans(double pointSize = 8.25, bool bold = false);
+QFont serif(double pointSize = 10, bool bold = false);
+// Arial Narrow's counterpart, for captions that must fit a designed width.
+QFont sansNarrow(double pointSize = 8.25, bool bold = false);
+
+}  // namespace nvq::fonts

@@ -1,0 +1,100 @@
+#include "toolkit/layout.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+#include "toolkit/twips.h"
+
+namespace nvq::layout {
+
+ClickLabel* caption(QWidget* parent, const char* name, const QString& text, int left, int top,
+                    int width, int height, Qt::Alignment align, bool wrap) {
+  auto l = new ClickLabel(text, parent);
+  l->setObjectName(name);
+  l->setAlignment(align);
+  l->setWordWrap(wrap);
+  twips::place(l, left, top, width, height);
+  return l;
+}
+
+QLineEdit* textBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+                   bool rightAligned) {
+  auto t = new QLineEdit(parent);
+  t->setObjectName(name);
+  if (rightAligned) t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  twips::place(t, left, top, width, height);
+  return t;
+}
+
+QComboBox* choiceBox(QWidget* parent, const char* name, const QStringList& entries, int left,
+                     int top, int width, int height) {
+  QComboBox* c = makeChoiceBox(parent, entries);
+  c->setObjectName(name);
+  twips::place(c, left, top, width, height);
+  return c;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto c = new QCheckBox(parent);
+  c->setObjectName(name);
+  twips::place(c, left, top, width, height);
+  return c;
+}
+
+Button* button(QWidget* parent, const char* name, const QString& text, int left, int top,
+               int width, int height) {
+  auto b = new Button(text, parent);
+  b->setObjectName(name);
+  twips::place(b, left, top, width, height);
+  return b;
+}
+
+Frame* frame(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto f = new Frame(parent);
+  f->setObjectName(name);
+  twips::place(f, left, top, width, height);
+  return f;
+}
+
+ClickLabel* parentHeading(QWidget* parent, const char* name, int top, int ncLeft, int ncWidth,
+                          int cLeft, int cWidth, const QString& ncText, const QString& cText) {
+  // Each caption is centred over its column and may stand out beyond it, but not beyond
+  // the frame.
+  constexpr int kOverhang = 300;
+  int parentWidth = twips::fromPixelsX(parent->width());
+  int left = std::max(0, ncLeft - kOverhang);
+  int right = std::min(parentWidth, cLeft + cWidth + kOverhang);
+  auto heading = caption(parent, name, QString(), left, top, right - left, 240);
+  heading->setCursor(Qt::PointingHandCursor);
+  auto part = [&](const QString& text, int at, int width) {
+    auto l = new QLabel(text, heading);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    int partWidth = std::min(width + 2 * kOverhang, right - left);
+    int x = std::clamp(at + width / 2 - partWidth / 2 - left, 0, right - left - partWidth);
+    twips::place(l, x, 0, partWidth, 240);
+  };
+  part(ncText, ncLeft, ncWidth);
+  part(cText, cLeft, cWidth);
+  heading->setToolTip(ncText + " / " + cText);
+  return heading;
+}
+
+void fitOneLine(QLabel* label, double smallestPointSize) {
+  QFont f = label->font();
+  while (QFontMetrics(f).horizontalAdvance(label->text()) > label->width() &&
+         f.pointSizeF() - 0.5 >= smallestPointSize)
+    f.setPointSizeF(f.pointSizeF() - 0.5);
+  label->setFont(f);
+}
+
+QStringList counts(int first, int last) {
+  QStringList l;
+  for (int i = first; i <= last; ++i) l << QString::number(i);
+  return l;
+}
+
+}  // namespace nvq::layout

@@ -1,0 +1,49 @@
+#include "toolkit/twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace nvq::twips {
+
+namespace {
+constexpr int kBorder = 60;
+constexpr int kCaption = 345;
+
+int scale(int value, double dpi) { return static_cast<int>(std::lround(value * dpi / kPerInch)); }
+int unscale(int value, double dpi) { return static_cast<int>(std::lround(value * kPerInch / dpi)); }
+}  // namespace
+
+double logicalDpiX() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->logicalDotsPerInchX() : 96.0;
+}
+
+double logicalDpiY() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->logicalDotsPerInchY() : 96.0;
+}
+
+int toPixelsX(int t) { return scale(t, logicalDpiX()); }
+int toPixelsY(int t) { return scale(t, logicalDpiY()); }
+int fromPixelsX(int p) { return unscale(p, logicalDpiX()); }
+int fromPixelsY(int p) { return unscale(p, logicalDpiY()); }
+
+QPoint point(int left, int top) { return {toPixelsX(left), toPixelsY(top)}; }
+QSize size(int width, int height) { return {toPixelsX(width), toPixelsY(height)}; }
+QRect rect(int left, int top, int width, int height) {
+  return {point(left, top), size(width, height)};
+}
+
+void place(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(rect(left, top, width, height));
+}
+void move(QWidget* w, int left, int top) { w->move(point(left, top)); }
+void resize(QWidget* w, int width, int height) { w->resize(size(width, height)); }
+
+QSize clientSizeOfWindow(int outerWidth, int outerHeight) {
+  return size(outerWidth - 2 * kBorder, outerHeight - kCaption - kBorder);
+}
+
+}  // namespace nvq::twips

@@ -1,0 +1,37 @@
+#pragma once
+// Window geometry in twips, as the windows were designed: 1440 twips are one inch at the
+// screen's logical DPI, so a window keeps its designed look at any display scale.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace nvq::twips {
+
+inline constexpr int kPerInch = 1440;
+
+// The logical DPI of the primary screen (96 where there is no screen).
+double logicalDpiX();
+double logicalDpiY();
+
+int toPixelsX(int twips);
+int toPixelsY(int twips);
+int fromPixelsX(int pixels);
+int fromPixelsY(int pixels);
+
+QPoint point(int left, int top);
+QSize size(int width, int height);
+QRect rect(int left, int top, int width, int height);
+
+// Places a control inside its parent (or a window on the screen) at a designed spot.
+void place(QWidget* w, int left, int top, int width, int height);
+void move(QWidget* w, int left, int top);
+void resize(QWidget* w, int width, int height);
+
+// The designed outer size of a window includes its border and caption bar; the client
+// area a window gets here is that size less a standard border (60 twips each side) and
+// caption (345 twips).
+QSize clientSizeOfWindow(int outerWidth, int outerHeight);
+
+}  // namespace nvq::twips
