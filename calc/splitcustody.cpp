@@ -314,13 +314,6 @@ void SplitCustody::leave() {
   calculator_.calc();
 }
 
-void SplitCustody::activated() {
-  if (!mainScreen_.splitOn()) return;
-  split();
-  std::string owed = owedByCaption("Noncustodial Parent", "Custodial Parent");
-  if (!owed.empty()) screen_.showOwedBy(owed);
-}
-
 bool SplitCustody::refuseChange() {
   if (!mainScreen_.splitOn()) return false;
   dialogs_.message(kLocked);

@@ -70,10 +70,6 @@ class SplitCustody {
   // The Split button (Command20): enters the mode with its two questions, or leaves it.
   void splitButton();
 
-  // Step of the main screen's activation: in split mode, the offset again and the owed-by
-  // line naming the parent in full.
-  void activated();
-
   // The number of support children and the visitation bracket cannot change in split
   // mode: true (after the message) when the box that got the focus is locked; the main
   // screen then hides their section and gives the section list the focus.

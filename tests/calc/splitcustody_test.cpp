@@ -409,23 +409,4 @@ TEST_F(Split, LocksAndVisitationBracket) {
     EXPECT_FALSE(SplitCustody::visitationAllowsSplit(bracket)) << bracket;
 }
 
-TEST_F(Split, ActivationNamesTheParentInFull) {
-  twoEarners();
-  record.name1 = "";
-  splitMode("2", "1");
-  splitCustody->activated();
-  EXPECT_EQ(screen.owedBy, "Owed by Noncustodial Parent");
-  EXPECT_EQ(calcRuns(), 7);
-
-  record.wage2 = "72000.00";  // now the custodial parent owes
-  record.name2 = "";
-  splitCustody->activated();
-  EXPECT_EQ(screen.owedBy, "Owed by Custodial Parent");
-
-  mainScreen.split = 0;
-  screen.events.clear();
-  splitCustody->activated();
-  EXPECT_TRUE(screen.events.empty());
-}
-
 }  // namespace
