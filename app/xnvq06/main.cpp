@@ -13,11 +13,17 @@
 #include "common/mainscreenstate.h"
 #include "mainscreen/settingsfiles.h"
 #include "mainscreen/ui/clientfilecommands.h"
+#include "mainscreen/ui/custodybuttons.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "mainscreen/ui/startupwindow.h"
 #include "platform/folders.h"
 #include "platform/instancelock.h"
 #include "platform/programstarter.h"
+#include "common/windowvalues.h"
+#include "documents/ui/previewwindow.h"
+#include "documents/ui/printers.h"
+#include "documents/ui/viewingwindow.h"
+#include "documents/worksheetform1.h"
 #include "toolkit/fonts.h"
 #include "toolkit/qtdialogs.h"
 #include "toolkit/qtfiledialogs.h"
@@ -66,6 +72,50 @@ int main(int argc, char** argv) {
   nvq::Calculator calculator(caserecord, calcState, state, twentyPercent, mainScreen, dialogs,
                              programFolder, nvq::defaultNetworkPathFile(folders));
   mainScreen.seams().calc = [&calculator] { calculator.calc(); };
+  // Reverse, Split and the IPERS helpers; also the main screen's split-custody pass.
+  nvq::CustodyButtons custody(mainScreen, calculator, calcState);
+
+  // ---- documents: the viewing window, the preview and Worksheet Form 1 -----------------------
+  nvq::ViewingOptions viewingOptions;
+  nvq::EveryOtherYearValues everyOtherYear;
+  nvq::SharedCustodyValues sharedCustody;
+  nvq::SystemPrinters printers;
+  nvq::CurrentPrinter currentPrinter;
+  nvq::PreviewWindow preview(programFolder, dialogs, starter, printers, currentPrinter);
+  // Created before a client file is opened: its load sets the roles a file then overrides.
+  nvq::ViewingWindow viewing(caserecord, calcState, viewingOptions, programFolder);
+  auto backToMain = [&mainScreen] {
+    mainScreen.show();
+    mainScreen.raise();
+    mainScreen.activateWindow();
+  };
+  preview.showMainScreen = backToMain;
+  viewing.showMainScreen = backToMain;
+
+  nvq::DocumentContext documents{caserecord, calcState, state, viewingOptions,
+                                 twentyPercent.twentypercent, everyOtherYear, sharedCustody,
+                                 dialogs, preview,
+                                 [&calculator] {
+                                   calculator.calc();
+                                   return calculator.lastRunFailed() ? 53 : 0;
+                                 },
+                                 [&mainScreen, &calculator] {
+                                   if (mainScreen.seams().split) mainScreen.seams().split();
+                                   return calculator.lastRunFailed() ? 53 : 0;
+                                 }};
+  nvq::WorksheetForm1 form1(documents);
+  viewing.actions.doform1 = [&form1] { form1.doform1(); };
+
+  nvq::WindowSeams& seams = mainScreen.seams();
+  seams.doform1 = [&form1] { form1.doform1(); };
+  seams.viewingOptions = [&viewingOptions] { return viewingOptions; };
+  seams.setViewingOption = [&viewing](bool weekly, bool ticked) {
+    (weekly ? viewing.Check2 : viewing.Check1)->setChecked(ticked);
+  };
+  seams.hideViewingWindow = [&viewing] { viewing.hide(); };
+  seams.unloadPrinterList = [&preview] { preview.closePrinterList(); };
+
+  // OPEN A FILE and SAVE A FILE, in place before the load opens a command-line file.
   nvq::QtFileDialogs fileDialogs;
   nvq::ClientFileCommands clientFiles(mainScreen, calcState, fileDialogs);
 

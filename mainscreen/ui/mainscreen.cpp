@@ -84,6 +84,7 @@ MainScreen::MainScreen(ProgramServices services, WindowSeams seams, QWidget* par
   buildWindow();
   bindCaseRecord();
   connectShell();
+  connectPopupMenus();
   connectClientFilesPanel();
   keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return keyPressed(e); });
   WindowActivation::instance().track(

@@ -184,6 +184,16 @@ class MainScreen : public QWidget, public CalcOutput {
   void showClientFiles();
   void hideInputFrames();
 
+  // The FORMS-PRINT and Calculator menus (mainscreen_formsprint.cpp).
+  void connectPopupMenus();
+  void showPopupMenu(int button);
+  void refreshOptionRows();
+ public:
+  void list4Click(int row);
+  void list5Click(int row);
+
+ private:
+
   void command1Click();
   void command2Click();
   void command6Click();

@@ -201,7 +201,8 @@ void MainScreen::hoverButton(int number) {
       List4->hide();
       List5->hide();
       break;
-    default: break;  // Affidavit, Reverse and About close neither; the two menu buttons open theirs
+    case 5: case 7: showPopupMenu(number); break;
+    default: break;  // Affidavit, Reverse and About close neither menu
   }
 }
 
@@ -327,12 +328,7 @@ void MainScreen::showClientFiles() {
 void MainScreen::activate() {
   ccolors();
 
-  ViewingOptions options = seams_.viewingOptions ? seams_.viewingOptions() : ViewingOptions{};
-  if (List4->count() > 16) {
-    List4->item(10)->setText(options.showweekly ? "  Show Weekly Support - Yes" : "  Show Weekly Support - No");
-    List4->item(16)->setText(options.showmedpercent ? "  Show Uncovered Med % - Yes"
-                                                    : "  Show Uncovered Med % - No");
-  }
+  refreshOptionRows();
 
   if (seams_.unloadPrinterList) seams_.unloadPrinterList();
   if (seams_.hideViewingWindow) seams_.hideViewingWindow();

@@ -15,6 +15,7 @@
 #include "common/textcase.h"
 #include "common/textfile.h"
 #include "mainscreen/ui/clientfilecommands.h"
+#include "mainscreen/ui/custodybuttons.h"
 #include "mainscreenfixture.h"
 #include "support/scriptedfiledialogs.h"
 
@@ -35,6 +36,7 @@ class ClientFiles : public MainScreenTest {
   }
   void TearDown() override {
     commands.reset();
+    custody.reset();
     calculator.reset();
     MainScreenTest::TearDown();
   }
@@ -49,6 +51,7 @@ class ClientFiles : public MainScreenTest {
     calculator = std::make_unique<Calculator>(record, calcState, state, twenty, s, dialogs, programFolder(),
                                               file("net.dat"));
     s.seams().calc = [this] { calculator->calc(); };
+    custody = std::make_unique<CustodyButtons>(s, *calculator, calcState);
     commands = std::make_unique<ClientFileCommands>(s, calcState, fileDialogs);
     EXPECT_TRUE(s.load());
     return s;
@@ -77,6 +80,7 @@ class ClientFiles : public MainScreenTest {
   TwentyPercentFlags twenty;
   ScriptedFileDialogs fileDialogs;
   std::unique_ptr<Calculator> calculator;
+  std::unique_ptr<CustodyButtons> custody;
   std::unique_ptr<ClientFileCommands> commands;
 };
 
@@ -177,6 +181,35 @@ TEST_F(ClientFiles, ACaseSavedThroughTheButtonOpensBackIntoAClearedScreen) {
   dialogs.expectMessage("  has been saved");
   s.Command11->click();
   EXPECT_EQ(readFile(client("again.nvq")), readFile(saved));
+}
+
+TEST_F(ClientFiles, ACaseInSplitCustodyOpensInSplitCustody) {
+  MainScreen& s = wired();
+  record.clear(programFolder());
+  enterCase(s, record);
+  state.split = 2;
+  state.splitx = 1;
+  state.splity = 1;
+  s.recalculate();
+  ASSERT_EQ(s.Command20->text(), "UnSplit");
+  const std::string offset = s.monthlySupport();
+  showPanel(s, clients());
+  fileDialogs.expectSave(client("split.nvq"));
+  dialogs.expectMessage("  has been saved");
+  s.Command11->click();
+
+  record.clear(programFolder());
+  state.endSplitMode();
+  s.Command20->setText("Split");
+  s.recalculate();
+  ASSERT_NE(s.monthlySupport(), offset);
+
+  fileDialogs.expectOpen(client("split.nvq"));
+  dialogs.expectMessage("Split Custody\rPetitioner has 1 child, Respondent has 1 child");
+  s.Command10->click();
+  EXPECT_TRUE(state.splitOn());
+  EXPECT_EQ(s.Command20->text(), "UnSplit");
+  EXPECT_EQ(s.monthlySupport(), offset);
 }
 
 TEST_F(ClientFiles, AWrongPasswordLeavesTheScreenAsItWas) {
@@ -289,6 +322,7 @@ TEST_F(ClientFiles, ThePanelListsClientFilesAndRemembersItsFolder) {
 
   // The next start comes back to the folder.
   commands.reset();
+  custody.reset();
   calculator.reset();
   screen.reset();
   MainScreen& again = wired();
