@@ -48,7 +48,6 @@ bool QtUpdateListDownloader::downloadfile(const std::string& address, const std:
   if (!reply->isFinished()) loop.exec();
   timer.stop();
 
-  QByteArray data = reply->readAll();
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const bool ok = !timedOut && !tooLarge && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
   if (!ok) {
@@ -56,6 +55,7 @@ bool QtUpdateListDownloader::downloadfile(const std::string& address, const std:
     reply->deleteLater();
     return false;
   }
+  QByteArray data = reply->readAll();
   reply->deleteLater();
   std::string error;
   if (!writeFileBytes(localPath, std::string_view(data.constData(), static_cast<std::size_t>(data.size())), &error)) {
