@@ -104,6 +104,7 @@ CreditsPage::CreditsPage(Caserecord& record, MainScreenState& mainScreen, Dialog
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(kCaption);
   setObjectName("Form7");
+  setFont(fonts::sans(8.25));
   setFixedSize(twips::clientSizeOfWindow(kDesignWidth, kDesignHeight));
   build();
   bind();

@@ -34,7 +34,7 @@ constexpr const char* kExplanation =
 constexpr int kLabelLeft = 120, kLabelWidth = 2200;
 constexpr int kNcLeft = 2400, kCLeft = 3780, kBoxWidth = 1260, kBoxHeight = 285;
 constexpr int kFirstRow = 840, kRowStep = 360;
-constexpr int kFrameLeft = 60, kFrameTop = 3000;
+constexpr int kFrameLeft = 60, kFrameTop = 2700;
 
 template <class F>
 void quietly(F&& f) {
@@ -55,6 +55,7 @@ OverridesPage::OverridesPage(Caserecord& record, MainScreenState& mainScreen, Di
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(kCaption);
   setObjectName("Form11");
+  setFont(fonts::sans(8.25));
   setFixedSize(twips::clientSizeOfWindow(kDesignWidth, kDesignHeight));
   build();
   bind();
@@ -94,7 +95,7 @@ void OverridesPage::build() {
   row(this, "Label73", "Earned Income Credit Override", "Text73", "Text74", top += kRowStep, 0, Label73, Text73, Text74);
   for (QWidget* w : std::initializer_list<QWidget*>{Label73, Text73, Text74}) w->setVisible(false);
 
-  Frame8 = layout::frame(this, "Frame8", kFrameLeft, kFrameTop, 5130, 1620);
+  Frame8 = layout::frame(this, "Frame8", kFrameLeft, kFrameTop, 5130, 1800);
   Frame8->setFrameShape(QFrame::Box);
   Label2 = layout::caption(Frame8, "Label2", "Child Care Overrides", 60, 30, 3000, 255);
   Label2->setFont(fonts::sans(8.25, true));
@@ -106,16 +107,16 @@ void OverridesPage::build() {
 
   // The caption wraps over two lines, which a check box cannot do: the box stands alone and
   // its caption is a label that ticks it.
-  Check1 = layout::checkBox(this, "Check1", 120, 4800, 255, 255);
+  Check1 = layout::checkBox(this, "Check1", 120, 4680, 255, 255);
   Check1->setText(QString());
   Check1->setAccessibleName(
       "When checked, prevents the program from removing spousal support from taxable income.");
   auto check1Caption = layout::caption(
       this, "Check1Caption",
       "When checked, prevents the program from removing spousal support from taxable income.", 420,
-      4740, 4710, 420, Qt::AlignLeft | Qt::AlignVCenter, true);
+      4620, 4710, 420, Qt::AlignLeft | Qt::AlignVCenter, true);
   connect(check1Caption, &ClickLabel::clicked, Check1, [this] { Check1->click(); });
-  Command4 = layout::button(this, "Command4", "Explanation", 1875, 5220, 1500, 315);
+  Command4 = layout::button(this, "Command4", "Explanation", 1875, 5100, 1500, 315);
 
   Command3 = layout::button(this, "Command3", "Clear", 360, 5700, 1320, 420);
   Command1 = layout::button(this, "Command1", "Help", 1965, 5700, 1320, 420);
@@ -231,7 +232,10 @@ void OverridesPage::leaveBox(QLineEdit* box) {
 }
 
 void OverridesPage::clearBoxes() {
-  for (const auto& [box, field] : fields_) *field = std::string();
+  for (const auto& [box, field] : fields_) {
+    *field = std::string();
+    box->clear();
+  }
 }
 
 void OverridesPage::explanation() {
