@@ -165,13 +165,13 @@ void CreditsPage::buildArea(Frame* area, int n) {
         1380, 360, 3540);
   label(named("LabelFederal"), "Federal Credits", 60, 660, 1260);
   label(named("LabelState"), "State Credits", 60, 1020, 1260);
-  label(named("LabelSeventeen"), "Number of Dependents Age Seventeen and Older", 60, 1380, 3600);
+  label(named("LabelSeventeen"), "Number of Dependents Age Seventeen and Older", 60, 1380, 4020);
 
   QLineEdit *desc1 = layout::textBox(area, nc ? "Text1" : "Text5", 1380, 630, 2280, 285);
   QLineEdit *amount1 = layout::textBox(area, nc ? "Text2" : "Text6", 3780, 630, 1140, 285, true);
   QLineEdit *desc2 = layout::textBox(area, nc ? "Text3" : "Text7", 1380, 990, 2280, 285);
   QLineEdit *amount2 = layout::textBox(area, nc ? "Text4" : "Text8", 3780, 990, 1140, 285, true);
-  QComboBox* seventeen = editableBox(area, nc ? "Combo1" : "Combo2", layout::counts(), 3780, 1350, 1140, 300);
+  QComboBox* seventeen = editableBox(area, nc ? "Combo1" : "Combo2", layout::counts(), 4140, 1350, 780, 300);
   auto surtax = layout::caption(area, nc ? "Label9" : "Label10", "School District Surtax  ", 60,
                                 1740, 1860, 255);
   surtax->setCursor(Qt::PointingHandCursor);
