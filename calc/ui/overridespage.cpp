@@ -179,7 +179,7 @@ void OverridesPage::spouseExemptionChanged() {
   // Quiet while a client file is read, and while the recalculation these boxes started is
   // still running: its split-custody pass exchanges the two boxes, which must not start
   // the chain again.
-  if (mainScreen_.f7old == 1 || recalculating_) return;
+  if (mainScreen_.f7old == 1 || recalculating_ || (exchanging && exchanging())) return;
   recalculating_ = true;
   if (recalculate) quietly(recalculate);
   recalculating_ = false;

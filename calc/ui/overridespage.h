@@ -43,6 +43,9 @@ class OverridesPage : public QWidget {
   // section selected there; row 8 brings the page back after the topic.
   std::function<void()> showTopicHelp;
   std::function<int()> sectionIndex;
+  // True while Reverse exchanges the parents: the spouse-exemption boxes then change without
+  // recalculating (Reverse recalculates when it is done).
+  std::function<bool()> exchanging;
   // The main screen's outer top-left corner on the screen.
   std::function<QPoint()> mainScreenCorner;
 

@@ -171,6 +171,12 @@ TEST_F(Overrides, AnExchangeDuringItsOwnRecalculationDoesNotStartAnother) {
   page->Check2->click();
   EXPECT_EQ(recalculations, 1);
   EXPECT_EQ(record.spouseexemption2.get(), 1);
+
+  // Reverse's own exchange is quiet too; it recalculates when it is done.
+  bool reversing = true;
+  page->exchanging = [&] { return reversing; };
+  record.spouseexemption1 = 1;
+  EXPECT_EQ(recalculations, 1);
 }
 
 TEST_F(Overrides, TheColourSettingPaintsOnlyTheCustodialColumn) {
