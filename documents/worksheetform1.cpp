@@ -5,6 +5,7 @@
 #include <new>
 
 #include "documents/buildfailure.h"
+#include "documents/rtfheader.h"
 
 namespace nvq {
 
@@ -12,14 +13,7 @@ namespace {
 
 const char* const kTwentyPercentRefusal = "Please use Form #2 while calculating 20% of the gross";
 
-const char* const kHeader =
-    "{\\rtf1\\ansi \\deflang1033\\deff0\r\n"
-    "{\\fonttbl\r\n"
-    "{\\f0\\froman \\fcharset0 \\fprq2 Times New Roman;}\r\n"
-    "}\r\n"
-    "\\margl1440\\margr1440\\margt1440\\margb900\\hyphhotz936\\ftnbj\\ftnrstpg\\aftnnar\\viewkind1"
-    "\\subfontbysize \\sectd \\sbknone\\headery1440\\footery1440\\endnhere\\endnhere\r\n"
-    "\\fs20 \r\n";
+const std::string kHeader = lineByLineHeader("\\froman", "\\fs20 ");
 
 const char* const kContinuation = "\\plain\\fs20\\f0 Child Support Guidelines Worksheet (\\i cont'd\\i0)\\par\\par";
 

@@ -5,6 +5,7 @@
 #include "common/rtfescape.h"
 #include "documents/buildfailure.h"
 #include "documents/guidelinefigures.h"
+#include "documents/rtfheader.h"
 
 namespace nvq {
 
@@ -12,12 +13,9 @@ namespace {
 
 const char* const kSplitRefusal = "This form cannot be used for Split Custody.";
 
-const char* const kHeader =
-    "{\\rtf1\\ansi \\deflang1033\\deff0"
-    "{\\fonttbl{\\f0\\fswiss \\fcharset0 \\fprq2 Times New Roman;}}"
-    "\\margl1440\\margr1440\\margt1440\\margb900\\hyphhotz936\\ftnbj\\ftnrstpg\\aftnnar\\viewkind1"
-    "\\subfontbysize \\sectd \\sbknone\\headery1440\\footery1440\\endnhere\\endnhere"
-    "\\fs18";
+const std::string kHeader = std::string("{\\rtf1\\ansi \\deflang1033\\deff0"
+                                        "{\\fonttbl{\\f0\\fswiss \\fcharset0 \\fprq2 Times New Roman;}}") +
+                            kDocumentMargins + "\\fs18";
 
 const char* const kTwoColumns = "\\pard \\tqr\\tx4400\\tx4800\\tqr\\tx9100";
 const char* const kTwentyPercentNote = "\\b *Federal Tax, State Tax & FICA calculated to 20% of gross\\b0 ";
