@@ -51,6 +51,9 @@ TEST_P(Form1Rendering, LoadsAndPrintsWithItsPages) {
   QFile pdf(pdfPath);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_EQ(pdfPageCount(pdf.readAll()), GetParam().pages);
+  // Kept beside the screenshots, for a reviewer to look at.
+  QFile::remove(QStringLiteral(NVQ_BUILD_DIR "/screenshots/form1-") + GetParam().name + ".pdf");
+  QFile::copy(pdfPath, QStringLiteral(NVQ_BUILD_DIR "/screenshots/form1-") + GetParam().name + ".pdf");
 }
 
 const RenderedKind kKinds[] = {
