@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
+#include <optional>
 
 #include "caseinfo/textcolumns.h"
 #include "common/textfile.h"
@@ -40,7 +42,12 @@ std::size_t insertLawyerRow(std::vector<std::string>& rows, std::string row) {
 
 std::vector<std::string> readLawyerList(const std::string& path) {
   std::vector<std::string> rows;
-  auto lines = readTextLines(path);
+  std::optional<std::vector<std::string>> lines;
+  try {
+    lines = readTextLines(path);
+  } catch (...) {
+    // Unreadable (a folder of that name, a read error): an empty list, as when missing.
+  }
   if (!lines) return rows;
   for (auto& line : *lines)
     if (!line.empty()) rows.push_back(std::move(line));
@@ -50,7 +57,12 @@ std::vector<std::string> readLawyerList(const std::string& path) {
 
 bool writeLawyerList(const std::string& path, const std::vector<std::string>& rows,
                      std::string* error) {
-  return writeTextLines(path, rows, error);
+  try {
+    return writeTextLines(path, rows, error);
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return false;
+  }
 }
 
 }  // namespace nvq

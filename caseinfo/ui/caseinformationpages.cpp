@@ -176,7 +176,7 @@ void CaseInformationWindow::loademployerinfo() {
   for (const PairRow& row : kEmployerRows) {
     const bool name = row.noncustodial == &Caserecord::pemp1name || row.noncustodial == &Caserecord::pemp2name;
     makeLabel(label++, row.caption, name ? 3000 : 3100, row.top + 50, name ? 1900 : 1800,
-              Qt::AlignRight | Qt::AlignVCenter, name);
+              Qt::AlignRight | Qt::AlignTop, name);
     makeText(member, (r.*row.noncustodial).get(), 5000, row.top, row.width, row.limit);
     colourCustodial(makeText(member + 1, (r.*row.custodial).get(), 7200, row.top, row.width, row.limit));
     member += 2;
@@ -213,7 +213,7 @@ void CaseInformationWindow::storetext1v5lawyerinfo() {
 
 void CaseInformationWindow::loadlawfirminfo() {
   Caserecord& r = services_.caserecord;
-  makeLabel(1, "Firm Name", 3100, 450, 1800, Qt::AlignRight | Qt::AlignVCenter, true);
+  makeLabel(1, "Firm Name", 3100, 450, 1800, Qt::AlignRight | Qt::AlignTop, true);
   const char* captions[] = {"Street", "City", "State", "Zip Code", "Phone", "Fax"};
   for (int k = 0; k < 6; ++k) makeLabel(k + 2, captions[k], 3100, 800 + 350 * k, 1800);
   // The installation's firm name, which the user sets once for the program: shown, not typed.
@@ -272,7 +272,7 @@ void CaseInformationWindow::storetext1v7countynote() {
 
 void CaseInformationWindow::loadform1() {
   Caserecord& r = services_.caserecord;
-  QLabel* heading = blue(makeLabel(5, kHeading, 5000, 150, 4000, Qt::AlignLeft | Qt::AlignVCenter));
+  QLabel* heading = blue(makeLabel(5, kHeading, 5000, 150, 4000, Qt::AlignLeft | Qt::AlignTop));
   heading->setWordWrap(false);
   makeLabel(1, "Imputed Income", 3100, 450, 1800);
   makeLabel(2, "Estimated Income", 3100, 800, 1800);
@@ -296,13 +296,15 @@ void CaseInformationWindow::loadform2() {
   Caserecord& r = services_.caserecord;
   const char* captions[] = {"Deviations", "Requested Child Support", "Date On Worksheet", "Dependents"};
   for (int k = 0; k < 4; ++k) makeLabel(k + 1, captions[k], 3100, 450 + 350 * k, 1800);
+  // The longest caption needs the room the Worksheet Form 1 page gives it.
+  twips::place(Label1[2], 2900, 800, 2000, 255);
   const char* sources[] = {"INCOME SOURCES", "(Method Used To Determine Income)",
                            "Parent Financial Statement", "Other Sources"};
   const int sourceTops[] = {2000, 2250, 2600, 2950};
   for (int k = 0; k < 4; ++k)
-    makeLabel(k + 5, sources[k], 3100, sourceTops[k], 2800, Qt::AlignLeft | Qt::AlignVCenter, k == 0);
-  blue(makeLabel(9, "Noncustodial    Custodial", 5300, 2250, 2800, Qt::AlignRight | Qt::AlignVCenter));
-  makeLabel(10, "CSRU Median Income", 3100, 3320, 2800, Qt::AlignLeft | Qt::AlignVCenter);
+    makeLabel(k + 5, sources[k], 3100, sourceTops[k], 2800, Qt::AlignLeft | Qt::AlignTop, k == 0);
+  blue(makeLabel(9, "Noncustodial    Custodial", 5300, 2250, 2800, Qt::AlignRight | Qt::AlignTop));
+  makeLabel(10, "CSRU Median Income", 3100, 3320, 2800, Qt::AlignLeft | Qt::AlignTop);
   makeText(1, r.deviations.get(), 5000, 400, 2000);
   makeText(2, r.requestedsupportamt.get(), 5000, 750, 2000);
   makeText(3, r.form2date.get(), 5000, 1100, 2000);

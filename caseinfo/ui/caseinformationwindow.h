@@ -119,7 +119,7 @@ class CaseInformationWindow : public QWidget {
  private:
   // Member creation for the page builders; places are in twips.
   QLabel* makeLabel(int k, const std::string& caption, int left, int top, int width,
-                    Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter, bool bold = false);
+                    Qt::Alignment align = Qt::AlignRight | Qt::AlignTop, bool bold = false);
   // Sized to its text from (left, top): one line per CR.
   QLabel* makeAutoLabel(int k, const std::string& caption, int left, int top, double pointSize = 0);
   QLineEdit* makeText(int k, const std::string& value, int left, int top, int width,

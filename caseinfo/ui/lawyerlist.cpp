@@ -104,7 +104,21 @@ void LawyerList::showRows() {
   for (const std::string& row : rows_) List1->addItem(QString::fromStdString(row));
 }
 
+namespace {
+const char* const kAddFailed =
+    "An error occurred in area: 75-0\r\rIf this error continues, you may need to manually delete a "
+    "file called nvqlawy.txt.";
+}  // namespace
+
 void LawyerList::add() {
+  try {
+    addLawyer();
+  } catch (...) {
+    dialogs_.message(kAddFailed);
+  }
+}
+
+void LawyerList::addLawyer() {
   const std::string prompt =
       "You will be first asked to enter the lawyer's name and then PIN or identification number. "
       "The information will be stored for you to select from at another time. If you make a "
@@ -131,13 +145,17 @@ void LawyerList::add() {
   const std::size_t at = insertLawyerRow(rows_, row);
   showRows();
   List1->setCurrentRow(static_cast<int>(at));
-  std::string error;
-  if (!writeLawyerList(listFile(), rows_, &error))
-    dialogs_.message("An error occurred in area: 75-0\r\rIf this error continues, you may need to manually delete a file called "
-                     "nvqlawy.txt.");
+  if (!writeLawyerList(listFile(), rows_)) dialogs_.message(kAddFailed);
 }
 
 void LawyerList::remove() {
+  try {
+    removeLawyer();
+  } catch (...) {
+  }
+}
+
+void LawyerList::removeLawyer() {
   const int row = List1->currentRow();
   if (row < 0 || row >= static_cast<int>(rows_.size()) || !List1->item(row)->isSelected()) {
     dialogs_.message("Select someone to remove by clicking the name once");

@@ -49,6 +49,8 @@ class LawyerList : public QWidget {
   ClickLabel *Label1, *Label2, *Label3;
 
  private:
+  void addLawyer();
+  void removeLawyer();
   void showRows();
   std::string listFile() const;
 
