@@ -43,7 +43,9 @@ LawyerList::LawyerList(Caserecord& caserecord, Dialogs& dialogs, std::string pro
   pal.setColor(QPalette::Window, QColor(0xE2, 0xC4, 0xA0));  // &H00A0C4E2&, blue-green-red
   setPalette(pal);
   setAutoFillBackground(true);
-  setFixedSize(twips::clientSizeOfWindow(kDesignWidth, kDesignHeight));
+  // The buttons stand at 2625 twips: the client area keeps the designed height so that
+  // they show whole below the list.
+  setFixedSize(twips::clientSizeOfWindow(kDesignWidth, kDesignHeight).width(), twips::toPixelsY(kDesignHeight));
 
   Label3 = layout::caption(this, "Label3", "    List of Lawyers   ", 3570, 105, 1200, 255, Qt::AlignCenter);
   bordered(Label3, QColor(0xFE, 0xD0, 0xB1));
