@@ -166,6 +166,32 @@ TEST_F(CaseInfoTest, EscapeStoresTheFieldAndReturns) {
   EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(CaseInfoTest, ClickingASectionRowStoresTheFieldBeforeThePageChanges) {
+  CaseInformationWindow& w = openOn(7);
+  w.Text1[1]->setFocus();
+  QTest::keyClicks(w.Text1[1], "Polk");
+  const QRect row = w.List1->visualItemRect(w.List1->item(14));
+  QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(record.county.get(), "Polk");
+  EXPECT_EQ(w.v, 14);
+  EXPECT_EQ(w.Text1[1]->text().toStdString(), record.incimpp.get());
+}
+
+TEST_F(CaseInfoTest, TheCloseBoxStoresTheFieldTooAndTheNextOpeningStartsAfresh) {
+  CaseInformationWindow& w = openOn(9);
+  w.Text1[3]->setFocus();
+  QTest::keyClicks(w.Text1[3], "LA-77");
+  w.close();
+  EXPECT_EQ(record.docket.get(), "LA-77");
+  EXPECT_EQ(mainScreenShown, 1);
+  settle();
+  CaseInformationWindow& again = open();
+  EXPECT_EQ(again.v, 0);
+  EXPECT_EQ(again.List1->currentRow(), 0);
+  again.List1->setListIndex(9);
+  EXPECT_EQ(again.Text1[3]->text(), "LA-77");
+}
+
 TEST_F(CaseInfoTest, WorksheetPagesShareDeviationsAndStoreChecksAtOnce) {
   record.rincsource1check = 1;
   CaseInformationWindow& w = openOn(16);

@@ -49,6 +49,20 @@ TEST_F(LawyerListTest, ListsTheFileSortedAndPicksALawyer) {
   EXPECT_EQ(host->window(), nullptr);
 }
 
+TEST_F(LawyerListTest, ReturnLeavesTheCaseInformationPageAsItWas) {
+  CaseInformationWindow& w = openOn(5);
+  QLineEdit* name = w.Text1[1];
+  LawyerList& l = openList();
+  QTest::mouseClick(l.Command3, Qt::LeftButton);
+  settle();
+  EXPECT_EQ(host->lawyerList(), nullptr);
+  w.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+  EXPECT_EQ(w.v, 5);
+  EXPECT_EQ(w.Text1[1], name);
+  EXPECT_EQ(mainScreenShown, 0);
+}
+
 TEST_F(LawyerListTest, AddCutsLongEntriesAndRewritesTheFile) {
   writeList(lawyerRow("Bea Brown", "7") + "\r\n");
   LawyerList& l = openList();
