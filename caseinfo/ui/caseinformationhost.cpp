@@ -34,8 +34,13 @@ void CaseInformationHost::unload() {
 
 LawyerList* CaseInformationHost::showLawyerList() {
   if (lawyerList_) lawyerList_->close();
-  lawyerList_ = new LawyerList(services_.caserecord, services_.dialogs, programFolder_,
-                               services_.showMainScreen, window_);
+  // A pick shows the main screen, which discards the case information window in any case.
+  auto backToMain = [this] {
+    if (services_.showMainScreen) services_.showMainScreen();
+    unload();
+  };
+  lawyerList_ = new LawyerList(services_.caserecord, services_.dialogs, programFolder_, backToMain,
+                               window_);
   lawyerList_->show();
   lawyerList_->opening();
   lawyerList_->raise();
