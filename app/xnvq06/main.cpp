@@ -12,6 +12,7 @@
 #include "common/caserecord.h"
 #include "common/mainscreenstate.h"
 #include "mainscreen/settingsfiles.h"
+#include "mainscreen/ui/clientfilecommands.h"
 #include "mainscreen/ui/custodybuttons.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "mainscreen/ui/startupwindow.h"
@@ -25,6 +26,7 @@
 #include "documents/worksheetform1.h"
 #include "toolkit/fonts.h"
 #include "toolkit/qtdialogs.h"
+#include "toolkit/qtfiledialogs.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -112,6 +114,10 @@ int main(int argc, char** argv) {
   };
   seams.hideViewingWindow = [&viewing] { viewing.hide(); };
   seams.unloadPrinterList = [&preview] { preview.closePrinterList(); };
+
+  // OPEN A FILE and SAVE A FILE, in place before the load opens a command-line file.
+  nvq::QtFileDialogs fileDialogs;
+  nvq::ClientFileCommands clientFiles(mainScreen, calcState, fileDialogs);
 
   // Without a private runtime folder, or beside another copy, the program runs on without it.
   mainScreen.listenForCloseSignal();
