@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QTimer>
 
 #include "caseinfo/datekeyfilter.h"
 #include "mainscreen/settingsfiles.h"

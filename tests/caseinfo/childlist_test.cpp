@@ -44,7 +44,9 @@ TEST(ChildList, WarnsAboutOldChildrenAndAddsThemAnyway) {
     AddChildOutcome out = checkChild("Anna", c.date, kNoNoNoYes, {});
     EXPECT_TRUE(out.row) << c.date;
     EXPECT_EQ(!out.messages.empty(), c.warns) << c.date;
-    if (c.warns) EXPECT_EQ(out.messages[0], "That is a very old child!");
+    if (c.warns) {
+      EXPECT_EQ(out.messages[0], "That is a very old child!");
+    }
   }
 }
 
