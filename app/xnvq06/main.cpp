@@ -24,6 +24,7 @@
 #include "documents/ui/printers.h"
 #include "documents/ui/viewingwindow.h"
 #include "calc/twentypercenttool.h"
+#include "caseinfo/ui/caseinformationwiring.h"
 #include "calc/ui/creditspage.h"
 #include "calc/ui/overridespage.h"
 #include "documents/analysisreport.h"
@@ -156,6 +157,9 @@ int main(int argc, char** argv) {
                                     [&mainScreen] { mainScreen.recalculate(); },
                                     [&form2] { form2.doform2(); });
   preview.twentyPercentTool = [&twentyTool] { twentyTool.run(); };
+
+  // The case-information window, built afresh at each opening, and the lawyer list.
+  auto caseInformation = nvq::connectCaseInformation(mainScreen);
 
   // OPEN A FILE and SAVE A FILE, in place before the load opens a command-line file.
   nvq::QtFileDialogs fileDialogs;
