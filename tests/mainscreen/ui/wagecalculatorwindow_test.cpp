@@ -1,0 +1,137 @@
+// The wage calculator driven as the user does: typing into its boxes, "Use This", "Return".
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <fstream>
+
+#include "common/caserecord.h"
+#include "mainscreen/ui/wagecalculatorwindow.h"
+#include "mainscreenfixture.h"
+
+using namespace nvq;
+using namespace nvq::testing;
+
+namespace {
+
+class WageCalculatorTest : public ::testing::Test {
+ protected:
+  WageCalculatorTest() {
+    window.recalculate = [this] { ++recalculations; };
+  }
+  static void type(QLineEdit* box, const QString& keys) {
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(box, keys);
+  }
+
+  ScratchFolder folder;
+  ScopedCurrentFolder inFolder{folder.str()};
+  Caserecord record;
+  WageCalculatorWindow window{record};
+  int recalculations = 0;
+};
+
+TEST_F(WageCalculatorTest, TypingShowsTheYearlyIncomeAndTheHint) {
+  window.show();
+  type(window.Text1, "40");
+  type(window.Text2, "20");
+  type(window.Text3, "5");
+  type(window.Text4, "30");
+  EXPECT_EQ(window.Label7->text(), "$49,400.00");
+  EXPECT_EQ(window.Label10->text(), "$30.00");
+  EXPECT_EQ(window.Label8->text(), "");
+
+  type(window.Text9, "12");
+  EXPECT_EQ(window.Label8->text(), "$0.00");
+  EXPECT_EQ(window.Label11->text(), "$18.00");
+  // Hours alone change the yearly income, not the hint.
+  type(window.Text5, "1");
+  EXPECT_EQ(window.Label8->text(), "$624.00");
+  EXPECT_EQ(recalculations, 0);
+  EXPECT_EQ(record.wage1.get(), "");
+}
+
+TEST_F(WageCalculatorTest, TheBoxesTakeOnlyAFigure) {
+  window.show();
+  type(window.Text2, "1a2.3.4-$");
+  EXPECT_EQ(window.Text2->text(), "12.34");
+  type(window.Text1, "123456789");
+  EXPECT_EQ(window.Text1->text(), "12345678");
+  type(window.Text1, ".55");
+  EXPECT_EQ(window.Text1->text(), "12345678.55");
+  QTest::keyClick(window.Text1, Qt::Key_Backspace);
+  EXPECT_EQ(window.Text1->text(), "12345678.5");
+}
+
+TEST_F(WageCalculatorTest, UseThisPutsTheYearlyWageOnTheMainScreenAndRecalculates) {
+  window.show();
+  type(window.Text1, "10");
+  type(window.Text2, "1.25");
+  window.Command1->click();
+  EXPECT_EQ(record.wage1.get(), "650");
+  EXPECT_EQ(recalculations, 1);
+
+  // Everything empty: "0" and a recalculation all the same.
+  window.Command2->click();
+  EXPECT_EQ(record.wage2.get(), "0");
+  EXPECT_EQ(window.Label8->text(), "$0.00");
+  EXPECT_EQ(recalculations, 2);
+}
+
+TEST_F(WageCalculatorTest, ReturnAndEscHideItWithTheEntriesKept) {
+  window.show();
+  type(window.Text7, "8");
+  window.Command3->click();
+  EXPECT_TRUE(window.isHidden());
+  window.show();
+  EXPECT_EQ(window.Text7->text(), "8");
+
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.Text7->setFocus();
+  QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+  EXPECT_TRUE(window.isHidden());
+}
+
+TEST_F(WageCalculatorTest, ActivationPlacesItAndColoursTheCustodialColumn) {
+  std::ofstream(folder / "nvq-ccolor.txt") << "&H0080FFFF&\r\n";
+  window.mainScreenCorner = [] { return QPoint(100, 50); };
+  window.activation();
+  EXPECT_EQ(window.pos(), QPoint(100, 50) + twips::point(2900, 500));
+  EXPECT_EQ(window.Text5->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x80));
+  EXPECT_EQ(window.Text8->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x80));
+  EXPECT_NE(window.Text1->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x80));
+
+  // Without the file the colours stay.
+  std::remove((folder / "nvq-ccolor.txt").c_str());
+  window.activation();
+  EXPECT_EQ(window.Text5->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x80));
+}
+
+TEST_F(WageCalculatorTest, TheColumnHeaderShowsTheRoles) {
+  int idents = 0;
+  window.ident = [&] { ++idents; };
+  window.show();
+  QTest::mouseClick(window.Label9, Qt::LeftButton);
+  EXPECT_EQ(idents, 1);
+}
+
+TEST_F(WageCalculatorTest, Screenshot) {
+  window.show();
+  type(window.Text1, "40");
+  type(window.Text2, "20");
+  type(window.Text3, "5");
+  type(window.Text4, "30");
+  type(window.Text5, "32");
+  type(window.Text9, "14.5");
+  QCoreApplication::processEvents();
+  QImage image = window.grab().toImage();
+  QString dir = QString(NVQ_BUILD_DIR) + "/screenshots";
+  QDir().mkpath(dir);
+  EXPECT_TRUE(image.save(dir + "/wagecalculator.png"));
+}
+
+}  // namespace
