@@ -1,0 +1,169 @@
+#include "mainscreen/financecalculator.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scripteddialogs.h"
+
+using namespace nvq;
+using namespace nvq::finance;
+using nvq::testing::ScriptedDialogs;
+
+TEST(FinanceFunctions, AgreeWithTheSpreadsheetDefinitions) {
+  EXPECT_NEAR(pmt(0.01, 12, 10000, 0, 0), -888.4879, 1e-4);
+  EXPECT_NEAR(ppmt(0.01, 1, 12, -10000, 0, 0), 788.4879, 1e-4);
+  EXPECT_NEAR(ipmt(0.01, 1, 12, -10000, 0, 0), 100.0, 1e-9);
+  EXPECT_DOUBLE_EQ(ipmt(0.01, 1, 12, -10000, 0, 1), 0.0);  // paid at the start: no interest yet
+  EXPECT_NEAR(fv(0.005, 12, -100, 0, 0), 1233.5562, 1e-4);
+  EXPECT_NEAR(*nper(0.01, -888.4879, 10000, 0, 0), 12.0, 1e-6);
+  EXPECT_NEAR(*rate(12, -888.4879, 10000, 0, 0, 0.1), 0.01, 1e-7);
+  EXPECT_DOUBLE_EQ(pmt(0, 4, 1000, 0, 0), -250);  // a rate of 0 shares the debt out equally
+  EXPECT_DOUBLE_EQ(sln(10000, 1000, 5), 1800);
+  EXPECT_DOUBLE_EQ(syd(10000, 1000, 5, 1), 3000);
+  EXPECT_DOUBLE_EQ(ddb(10000, 1000, 5, 1), 4000);
+  EXPECT_DOUBLE_EQ(ddb(10000, 1000, 5, 2), 2400);
+  EXPECT_DOUBLE_EQ(ddb(10000, 5000, 5, 2), 1000);  // never below the salvage value
+  // Paying exactly the monthly interest never repays the debt.
+  EXPECT_FALSE(nper(0.01, -10, 1000, 0, 0).has_value());
+}
+
+TEST(FinanceFunctions, RatesAndRows) {
+  EXPECT_DOUBLE_EQ(annualRate(12), 0.12);
+  EXPECT_DOUBLE_EQ(annualRate(0.5), 0.5);
+  EXPECT_DOUBLE_EQ(annualRate(1), 1);
+  EXPECT_DOUBLE_EQ(annualRate(1.5), 0.015);
+  EXPECT_EQ(money(1234567.891), "1,234,567.89");
+  EXPECT_EQ(listingRow(1, 888.4879, 788.49, 100), "    1/1    888.49     788.49     100.00");
+  EXPECT_EQ(listingRow(13, 1, 1, 0).substr(0, 11), "   13/2    ");
+}
+
+namespace {
+
+ScriptedDialogs& monthlyPaymentOf(ScriptedDialogs& d, const char* debt, const char* rate,
+                                  const char* n, Answer end) {
+  return d.expectMessage("FIND THE MONTHLY PAYMENT FOR A DEBT")
+      .expectInput("How much is the debt or loan?", debt)
+      .expectInput("What is the annual percentage rate?", rate)
+      .expectInput("How many monthly payments will be made?", n)
+      .expectMessage("Will payments be made at the end of month?", end);
+}
+
+}  // namespace
+
+TEST(FinanceCalculator, MonthlyPaymentWithItsBreakdown) {
+  ScriptedDialogs d;
+  monthlyPaymentOf(d, "10000", "12", "12", Answer::Yes)
+      .expectMessage("The monthly payment is \t888.49 \r", Answer::Yes);
+  Outcome o = FinanceCalculator(d).monthlyPayment();
+  ASSERT_TRUE(o.listing.has_value());
+  ASSERT_EQ(o.listing->size(), 12u);
+  EXPECT_EQ(o.listing->front(), "    1/1    888.49     788.49     100.00");
+  EXPECT_TRUE(o.focusExit);
+  const std::string& summary = d.shown().back().text;
+  EXPECT_NE(summary.find("Annual interest rate\t\t12%\r"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("Payment type\t\tEnding Period\r\r"), std::string::npos);
+  EXPECT_EQ(d.shown().front().title, "Finance Calculator");
+  EXPECT_EQ(d.shown().front().buttons, Buttons::OKCancel);
+}
+
+TEST(FinanceCalculator, MonthlyPaymentListsAtMostSixtyYears) {
+  ScriptedDialogs d;
+  monthlyPaymentOf(d, "100000", "6", "721", Answer::No)
+      .expectMessage("Beginning Period", Answer::Yes)
+      .expectMessage("This program can only display up to 60 years (720 monthly periods).");
+  Outcome o = FinanceCalculator(d).monthlyPayment();
+  ASSERT_TRUE(o.listing.has_value());
+  EXPECT_EQ(o.listing->size(), 720u);
+  EXPECT_EQ((*o.listing)[12].substr(0, 11), "   13/2    ");
+}
+
+TEST(FinanceCalculator, ZeroCancelsAndNonsenseFails) {
+  {
+    ScriptedDialogs d;
+    d.expectMessage("FIND THE MONTHLY").expectInput("debt", "0").expectMessage("Calculation cancelled");
+    EXPECT_FALSE(FinanceCalculator(d).monthlyPayment().listing);
+  }
+  {
+    ScriptedDialogs d;
+    d.expectMessage("FIND THE MONTHLY").expectInput("debt", "ten").expectMessage("Calculation Cancelled");
+    FinanceCalculator(d).monthlyPayment();
+  }
+  {
+    ScriptedDialogs d;
+    d.expectMessage("FIND THE MONTHLY", Answer::Cancel);
+    EXPECT_TRUE(FinanceCalculator(d).monthlyPayment().focusExit);
+  }
+}
+
+TEST(FinanceCalculator, MonthsToRepay) {
+  ScriptedDialogs d;
+  d.expectMessage("MONTHLY PAYMENT KNOWN")
+      .expectInput("How much is the debt or loan?", "1000")
+      .expectInput("annual percentage rate", "12")
+      .expectInput("How much will be paid each month?", "100")
+      .expectMessage("end of each month?", Answer::Yes)
+      .expectMessage("It will take 11 months to pay off this debt or loan.");
+  FinanceCalculator(d).monthsToRepay();
+
+  ScriptedDialogs never;
+  never.expectMessage("MONTHLY PAYMENT KNOWN")
+      .expectInput("debt", "1000").expectInput("rate", "12").expectInput("paid", "10")
+      .expectMessage("end of each month?", Answer::Yes)
+      .expectMessage("Calculation cancelled");
+  FinanceCalculator(never).monthsToRepay();
+}
+
+TEST(FinanceCalculator, InterestOwedAndInterestRate) {
+  ScriptedDialogs d;
+  d.expectMessage("FIND THE INTEREST OWED")
+      .expectInput("debt", "10000").expectInput("rate", "12").expectInput("How many monthly payments?", "12")
+      .expectMessage("end of the month?", Answer::Yes)
+      .expectMessage("There is a total of 661.85 in interest for this debt or loan.");
+  EXPECT_TRUE(FinanceCalculator(d).interestOwed().focusExit);
+
+  ScriptedDialogs r;
+  r.expectMessage("INTEREST ON A DEBT")
+      .expectInput("How much is the debt?", "10000")
+      .expectInput("What is the monthly payment?", "888.49")
+      .expectInput("How many monthly payments will be made?", "12")
+      .expectMessage("Are payments at the end of the month?", Answer::Yes)
+      .expectMessage("The interest rate is 12.00 percent.");
+  EXPECT_FALSE(FinanceCalculator(r).interestRate().focusExit);
+
+  ScriptedDialogs less;
+  less.expectMessage("INTEREST ON A DEBT")
+      .expectInput("debt", "10000").expectInput("payment", "100").expectInput("payments", "12")
+      .expectMessage("Payments are less than loan amount");
+  EXPECT_TRUE(FinanceCalculator(less).interestRate().focusExit);
+
+  ScriptedDialogs zero;
+  zero.expectMessage("INTEREST ON A DEBT").expectInput("debt", "").expectMessage("Calculation cancelled 0");
+  FinanceCalculator(zero).interestRate();
+  EXPECT_EQ(zero.shown().back().text, "Calculation cancelled 0");
+}
+
+TEST(FinanceCalculator, FutureValueAndDepreciation) {
+  ScriptedDialogs d;
+  d.expectMessage("FUTURE VALUE")
+      .expectInput("save each month", "100").expectInput("rate", "6").expectInput("months", "12")
+      .expectMessage("end of the month?", Answer::Yes)
+      .expectInput("How much is in this savings account now?", "0")
+      .expectMessage("This savings will be worth 1,233.56.");
+  FinanceCalculator(d).futureValue();
+
+  ScriptedDialogs dep;
+  dep.expectMessage("ASSET DEPRECIATION")
+      .expectInput("initial cost", "10000")
+      .expectInput("value at end of its life", "1000")
+      .expectInput("useful life in months", "11")
+      .expectMessage("Asset life must be a year or more.")
+      .expectInput("useful life in months", "30")
+      .expectInput("not more than 3 years.", "4")
+      .expectMessage("You must enter at least 1 but not more than 3 years.")
+      .expectInput("not more than 3 years.", "1")
+      .expectMessage("Double declining balance method for year 1 is  $6,666.67.");
+  FinanceCalculator(dep).depreciation();
+  const std::string& text = dep.shown().back().text;
+  EXPECT_EQ(text.find("Depreciation of Assets\r\rInitial Cost:           10000 \r"), 0u) << text;
+  EXPECT_NE(text.find("Straight line depreciation is $3,000.00 per year."), std::string::npos);
+  EXPECT_NE(text.find("Sum-of-years depreciation for year 1 is $4,500.00."), std::string::npos);
+}
