@@ -122,7 +122,12 @@ std::vector<std::string> splitTextLines(std::string_view data) {
 std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string data;
+  try {
+    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return std::nullopt;  // a read error, such as a folder of that name
+  }
   if (in.bad()) return std::nullopt;
   return splitTextLines(data);
 }

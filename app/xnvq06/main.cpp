@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
   nvq::Calculator calculator(caserecord, calcState, state, twentyPercent, mainScreen, dialogs,
                              programFolder, nvq::defaultNetworkPathFile(folders));
   mainScreen.seams().calc = [&calculator] { calculator.calc(); };
+  // Start Over lets go of the viewing window's figures; the window itself is not built yet.
+  mainScreen.seams().discardViewingWindow = [&calcState] { calcState = nvq::CalcState{}; };
 
   // Without a private runtime folder, or beside another copy, the program runs on without it.
   mainScreen.listenForCloseSignal();

@@ -44,6 +44,13 @@ TEST(TextFile, ReadsBareLineFeedsAndALastLineWithoutEnd) {
   fs::remove_all(dir);
 }
 
+TEST(TextFile, AFolderWhereAFileIsExpectedReadsAsNoFile) {
+  auto dir = tempDir("folder");
+  fs::create_directory(dir / "nvqhelp.txt");
+  EXPECT_FALSE(nvq::readTextLines((dir / "nvqhelp.txt").string()));
+  fs::remove_all(dir);
+}
+
 TEST(TextFile, CharactersOutsideWindows1252BecomeQuestionMarks) {
   EXPECT_EQ(nvq::utf8ToCp1252("a\xE4\xB8\xAD" "b"), "a?b");
   EXPECT_EQ(nvq::utf8ToCp1252("\xFF\xFE"), "??");
