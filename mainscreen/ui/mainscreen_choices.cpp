@@ -3,6 +3,8 @@
 // the focus on to the section list, and no text set from code runs anything; a flag
 // recalculates whenever its value changes, by a click or by code, except while a client
 // file is being read.
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -26,9 +28,14 @@ void MainScreen::connectChoices() {
       case QEvent::FocusIn:
         if (inputFocusIn(box, static_cast<QFocusEvent*>(e))) entered_ = box;
         return false;
-      case QEvent::FocusOut:
+      case QEvent::FocusOut: {
+        // The box's own drop-down list taking the focus is no departure.
+        QWidget* next = QApplication::focusWidget();
+        QWidget* list = box->view() ? box->view()->window() : nullptr;
+        if (list && (list->isVisible() || (next && next->window() == list))) return false;
         if (inputFocusOut(box, static_cast<QFocusEvent*>(e))) choiceLeft(box);
         return false;
+      }
       default: return false;
     }
   });

@@ -3,6 +3,8 @@
 // behaviour, and nothing recalculates while a client file is being read.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+
 #include "entryfixture.h"
 
 using namespace nvq;
@@ -190,4 +192,24 @@ TEST_F(Choices, InSplitCustodyAFlagClickShowsTheOffset) {
   EXPECT_EQ(s.monthlySupport(), "$12.34");
 }
 
+}  // namespace
+
+namespace {
+TEST_F(Choices, AMouseChoiceFromTheDropDownList) {
+  MainScreen& s = ready();
+  chooseSection(4);
+  click(s.Combo2->lineEdit());
+  QApplication::processEvents();
+  QAbstractItemView* view = s.Combo2->view();
+  ASSERT_TRUE(view->isVisible());
+  EXPECT_EQ(calcRuns, 0);  // opening the list is no departure
+  QRect row = view->visualRect(s.Combo2->model()->index(2, 0));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+  QApplication::processEvents();
+  EXPECT_FALSE(view->isVisible());
+  EXPECT_EQ(record.qadc2.get(), "2");
+  EXPECT_TRUE(s.List1->hasFocus());
+  EXPECT_EQ(calcRuns, 1);
+  EXPECT_EQ(splitRuns, 1);
+}
 }  // namespace

@@ -292,8 +292,10 @@ TEST_F(PeriodList, WaitsBesideItsBoxWithTheInputsLocked) {
   EXPECT_TRUE(s.Command17->isEnabled());
   EXPECT_EQ(calcRuns, 0);
 
-  // A click on a button or a flag box only hands the focus back.
+  // A click on a button or into another box only hands the focus back.
   click(s.Command22);
+  EXPECT_TRUE(s.List3->hasFocus());
+  click(s.Text5);
   EXPECT_TRUE(s.List3->hasFocus());
 
   // Up stops at "Yearly", Down at "Weekly"; Home and End do nothing.
