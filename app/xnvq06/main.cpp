@@ -12,13 +12,29 @@
 #include "common/caserecord.h"
 #include "common/mainscreenstate.h"
 #include "mainscreen/settingsfiles.h"
+#include "mainscreen/ui/clientfilecommands.h"
+#include "mainscreen/ui/custodybuttons.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "mainscreen/ui/startupwindow.h"
 #include "platform/folders.h"
 #include "platform/instancelock.h"
 #include "platform/programstarter.h"
+#include "common/windowvalues.h"
+#include "documents/ui/previewwindow.h"
+#include "documents/ui/printers.h"
+#include "documents/ui/viewingwindow.h"
+#include "calc/twentypercenttool.h"
+#include "caseinfo/ui/caseinformationwiring.h"
+#include "calc/ui/creditspage.h"
+#include "calc/ui/overridespage.h"
+#include "documents/analysisreport.h"
+#include "documents/coverpage.h"
+#include "documents/missinginformation.h"
+#include "documents/worksheetform1.h"
+#include "documents/worksheetform2.h"
 #include "toolkit/fonts.h"
 #include "toolkit/qtdialogs.h"
+#include "toolkit/qtfiledialogs.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -64,8 +80,102 @@ int main(int argc, char** argv) {
   nvq::Calculator calculator(caserecord, calcState, state, twentyPercent, mainScreen, dialogs,
                              programFolder, nvq::defaultNetworkPathFile(folders));
   mainScreen.seams().calc = [&calculator] { calculator.calc(); };
-  // Start Over lets go of the viewing window's figures; the window itself is not built yet.
-  mainScreen.seams().discardViewingWindow = [&calcState] { calcState = nvq::CalcState{}; };
+  // Reverse, Split and the IPERS helpers; also the main screen's split-custody pass.
+  nvq::CustodyButtons custody(mainScreen, calculator, calcState);
+
+  // ---- documents: the viewing window, the preview and Worksheet Form 1 -----------------------
+  nvq::ViewingOptions viewingOptions;
+  nvq::EveryOtherYearValues everyOtherYear;
+  nvq::SharedCustodyValues sharedCustody;
+  nvq::SystemPrinters printers;
+  nvq::CurrentPrinter currentPrinter;
+  nvq::PreviewWindow preview(programFolder, dialogs, starter, printers, currentPrinter);
+  // Created before a client file is opened: its load sets the roles a file then overrides.
+  nvq::ViewingWindow viewing(caserecord, calcState, viewingOptions, programFolder);
+  auto backToMain = [&mainScreen] {
+    mainScreen.show();
+    mainScreen.raise();
+    mainScreen.activateWindow();
+  };
+  preview.showMainScreen = backToMain;
+  viewing.showMainScreen = backToMain;
+
+  nvq::DocumentContext documents{caserecord, calcState, state, viewingOptions,
+                                 twentyPercent.twentypercent, everyOtherYear, sharedCustody,
+                                 dialogs, preview,
+                                 [&calculator] {
+                                   calculator.calc();
+                                   return calculator.lastRunFailed() ? 53 : 0;
+                                 },
+                                 [&mainScreen, &calculator] {
+                                   if (mainScreen.seams().split) mainScreen.seams().split();
+                                   return calculator.lastRunFailed() ? 53 : 0;
+                                 }};
+  nvq::WorksheetForm1 form1(documents);
+  viewing.actions.doform1 = [&form1] { form1.doform1(); };
+
+  nvq::WindowSeams& seams = mainScreen.seams();
+  seams.doform1 = [&form1] { form1.doform1(); };
+  seams.viewingOptions = [&viewingOptions] { return viewingOptions; };
+  seams.setViewingOption = [&viewing](bool weekly, bool ticked) {
+    (weekly ? viewing.Check2 : viewing.Check1)->setChecked(ticked);
+  };
+  seams.hideViewingWindow = [&viewing] { viewing.hide(); };
+  seams.unloadPrinterList = [&preview] { preview.closePrinterList(); };
+
+  documents.twentyPercentFlags = &twentyPercent;
+  nvq::WorksheetForm2 form2(documents);
+  nvq::CoverPage cover(documents);
+  nvq::AnalysisReport analysis(documents);
+  seams.doform2 = viewing.actions.doform2 = [&form2] { form2.doform2(); };
+  seams.docoverpage = viewing.actions.docoverpage = [&cover] { cover.docoverpage(); };
+  seams.pressAnalysis = viewing.actions.analysis = [&analysis] { analysis.pressAnalysis(); };
+  seams.doquestionaire = viewing.actions.doquestionaire = [&documents] { nvq::doquestionaire(documents); };
+  seams.missinginfo = [&documents] { nvq::missinginfo(documents); };
+
+  // ---- the overrides page, the credits page and the 20 %-of-gross tool ---------------------
+  // Both pages exist before the load, which fills the credits page's district lists.
+  nvq::OverridesPage overrides(caserecord, state, dialogs);
+  nvq::CreditsPage credits(caserecord, state, dialogs, starter, programFolder);
+  auto showPage = [](QWidget* w) {
+    w->show();
+    w->raise();
+    w->activateWindow();
+  };
+  seams.showOverridesPage = [&] { showPage(&overrides); };
+  seams.showCreditsPage = [&] { showPage(&credits); };
+  seams.fillSchoolDistrictLists = [&credits](const std::vector<std::string>& l) { credits.addSchoolDistricts(l); };
+  overrides.recalculate = credits.recalculate = [&mainScreen] { mainScreen.recalculate(); };
+  overrides.showMainScreen = credits.showMainScreen = backToMain;
+  overrides.ident = credits.ident = [&mainScreen] { mainScreen.ident(); };
+  overrides.mainScreenCorner = credits.mainScreenCorner = [&mainScreen] {
+    return mainScreen.frameGeometry().topLeft();
+  };
+  overrides.sectionIndex = [&mainScreen] { return mainScreen.List1->currentRow(); };
+  overrides.exchanging = [&custody] { return custody.reverse().running(); };
+  nvq::TwentyPercentTool twentyTool(caserecord, calcState, twentyPercent, dialogs,
+                                    [&mainScreen] { mainScreen.recalculate(); },
+                                    [&form2] { form2.doform2(); });
+  preview.twentyPercentTool = [&twentyTool] { twentyTool.run(); };
+
+  // What Start Over and the exit ask of these windows.
+  seams.discardCreditsPage = [&credits] {
+    credits.hide();
+    credits.emptySchoolDistrictLists();
+  };
+  seams.discardViewingWindow = [&calcState, &viewing] {
+    viewing.hide();
+    calcState = nvq::CalcState{};
+    viewing.load();
+  };
+  seams.viewingWindowVisible = [&viewing] { return viewing.isVisible(); };
+
+  // The case-information window, built afresh at each opening, and the lawyer list.
+  auto caseInformation = nvq::connectCaseInformation(mainScreen);
+
+  // OPEN A FILE and SAVE A FILE, in place before the load opens a command-line file.
+  nvq::QtFileDialogs fileDialogs;
+  nvq::ClientFileCommands clientFiles(mainScreen, calcState, fileDialogs);
 
   // Without a private runtime folder, or beside another copy, the program runs on without it.
   mainScreen.listenForCloseSignal();

@@ -84,6 +84,8 @@ MainScreen::MainScreen(ProgramServices services, WindowSeams seams, QWidget* par
   buildWindow();
   bindCaseRecord();
   connectShell();
+  connectPopupMenus();
+  connectClientFilesPanel();
   connectEntry();
   keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return keyPressed(e); });
   WindowActivation::instance().track(
@@ -181,8 +183,7 @@ bool MainScreen::load(const std::string& startupFirmName, std::function<void()> 
   setMonthlySupport("$50.00");
 
   step([&] {
-    if (auto dir = readDefaultClientFolder(folder); dir && Dir1->setPath(QString::fromStdString(*dir)))
-      File1->setPath(Dir1->path());
+    if (auto dir = readDefaultClientFolder(folder)) Dir1->setPath(QString::fromStdString(*dir));
   });
 
   step([&] {

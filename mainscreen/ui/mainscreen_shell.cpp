@@ -201,7 +201,8 @@ void MainScreen::hoverButton(int number) {
       List4->hide();
       List5->hide();
       break;
-    default: break;  // Affidavit, Reverse and About close neither; the two menu buttons open theirs
+    case 5: case 7: showPopupMenu(number); break;
+    default: break;  // Affidavit, Reverse and About close neither menu
   }
 }
 
@@ -317,7 +318,7 @@ void MainScreen::showClientFiles() {
   services_.state.temp.clear();
   Label32->hide();
   for (Frame* f : {Frame1, Frame2, Frame3, Frame4, Frame5, Frame6, Frame7}) f->hide();
-  Drive1->setDriveOf(Dir1->path());
+  Dir1->refresh();
   twips::move(Frame13, 3150, 0);
   Frame13->show();
 }
@@ -327,12 +328,7 @@ void MainScreen::showClientFiles() {
 void MainScreen::activate() {
   ccolors();
 
-  ViewingOptions options = seams_.viewingOptions ? seams_.viewingOptions() : ViewingOptions{};
-  if (List4->count() > 16) {
-    List4->item(10)->setText(options.showWeekly ? "  Show Weekly Support - Yes" : "  Show Weekly Support - No");
-    List4->item(16)->setText(options.showMedPercent ? "  Show Uncovered Med % - Yes"
-                                                    : "  Show Uncovered Med % - No");
-  }
+  refreshOptionRows();
 
   if (seams_.unloadPrinterList) seams_.unloadPrinterList();
   if (seams_.hideViewingWindow) seams_.hideViewingWindow();

@@ -9,13 +9,9 @@
 #include <vector>
 
 #include "calc/calcoutput.h"
+#include "common/windowvalues.h"
 
 namespace nvq {
-
-struct ViewingOptions {
-  bool showWeekly = false;      // the viewing window's Check2
-  bool showMedPercent = false;  // the viewing window's Check1
-};
 
 struct WindowSeams {
   // ---- windows opened from the main screen -------------------------------------------------
@@ -37,6 +33,21 @@ struct WindowSeams {
   std::function<void()> hideViewingWindow;
   std::function<void()> unloadPrinterList;      // Form13
   std::function<void()> unloadCaseInformation;  // Form4, discarding its instance
+
+  // ---- the FORMS-PRINT and Calculator menus ----------------------------------------------
+  // The documents, each built, shown in the preview and reported by its own builder.
+  std::function<void()> doform1;
+  std::function<void()> doform2;
+  std::function<void()> docoverpage;
+  std::function<void()> dofinancialaffidavit;
+  std::function<void()> doquestionaire;
+  std::function<void()> missinginfo;
+  std::function<void()> showSharedCustody;  // Form16, its boxes filled from the main screen
+  std::function<void()> showEveryOtherYear; // Form15
+  std::function<void()> showFinanceCalculator;
+  // Ticks or clears one of the viewing window's two options (Check2 weekly support,
+  // Check1 uncovered medical percentage) as a user would.
+  std::function<void(bool weekly, bool ticked)> setViewingOption;
 
   // ---- the calculation ----------------------------------------------------------------------
   std::function<void()> calc;

@@ -8,18 +8,12 @@
 #include <QTextDocument>
 
 #include "documents/form1fixture.h"
+#include "documents/ui/renderingcheck.h"
 #include "richtext/pagesetup.h"
 #include "richtext/rtfreader.h"
 
 namespace nvq::testing {
 namespace {
-
-int pdfPageCount(const QByteArray& pdf) {
-  static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-  int n = 0;
-  for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next()) ++n;
-  return n;
-}
 
 struct RenderedKind {
   const char* name;
@@ -57,6 +51,9 @@ TEST_P(Form1Rendering, LoadsAndPrintsWithItsPages) {
   QFile pdf(pdfPath);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_EQ(pdfPageCount(pdf.readAll()), GetParam().pages);
+  // Kept beside the screenshots, for a reviewer to look at.
+  QFile::remove(QStringLiteral(NVQ_BUILD_DIR "/screenshots/form1-") + GetParam().name + ".pdf");
+  QFile::copy(pdfPath, QStringLiteral(NVQ_BUILD_DIR "/screenshots/form1-") + GetParam().name + ".pdf");
 }
 
 const RenderedKind kKinds[] = {

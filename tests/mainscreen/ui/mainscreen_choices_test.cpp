@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 
 #include "entryfixture.h"
+#include "mainscreen/ui/custodybuttons.h"
 
 using namespace nvq;
 using namespace nvq::testing;
@@ -211,5 +212,33 @@ TEST_F(Choices, AMouseChoiceFromTheDropDownList) {
   EXPECT_TRUE(s.List1->hasFocus());
   EXPECT_EQ(calcRuns, 1);
   EXPECT_EQ(splitRuns, 1);
+}
+}  // namespace
+
+namespace {
+// With the program's own split-custody passes behind the screen.
+TEST_F(Choices, InSplitCustodyAFlagClickShowsTheOffsetOfThePasses) {
+  MainScreen& s = ready();
+  CustodyButtons custody(s, *calculator, calcState);
+  record.name1 = "Ann";
+  record.name2 = "Bob";
+  record.wage1 = "48000.00";
+  record.wage2 = "30000.00";
+  record.otheramounta1 = "9000.00";
+  dialogs.expectInput("How many children will Ann have?", "1")
+      .expectInput("How many children will Bob have?", "2")
+      .expectMessage("This program is now in the SPLIT CUSTODY mode.");
+  s.Command20->click();
+  ASSERT_TRUE(state.splitOn());
+  std::string before = s.monthlySupport();
+
+  chooseSection(3);
+  click(s.Check1);  // Ann's other income no longer federally taxed
+  EXPECT_EQ(record.otherfedtaxa1.get(), 0);
+  EXPECT_EQ(s.monthlySupport(), state.splitowe1.str());
+  EXPECT_NE(s.monthlySupport(), before);
+  EXPECT_NE(s.monthlySupport(), formatMoney(calcState.msa.num()));  // not the unsplit support
+  EXPECT_EQ(s.Text1->text(), "Ann");  // the passes put the parents back
+  s.seams().split = nullptr;
 }
 }  // namespace

@@ -310,7 +310,7 @@ TEST_F(MainScreenShell, ActivationReappliesColoursOptionsAndTheOwedByLine) {
   std::vector<std::string> calls;
   seams.viewingOptions = [&] {
     calls.push_back("options");
-    return ViewingOptions{true, false};
+    return ViewingOptions{1, 0};
   };
   seams.unloadPrinterList = [&] { calls.push_back("Form13"); };
   seams.hideViewingWindow = [&] { calls.push_back("Form5"); };

@@ -1,0 +1,79 @@
+#include "documents/ui/printerlist.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QListWidget>
+
+#include "documents/ui/twipsunits.h"
+#include "documents/viewsettings.h"
+
+namespace nvq {
+
+PrinterList::PrinterList(std::string programFolder, Printers& printers,
+                         CurrentPrinter& currentPrinter, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      programFolder_(std::move(programFolder)),
+      printers_(printers),
+      currentPrinter_(currentPrinter) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setWindowTitle(QStringLiteral("Printer Selection"));
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPointSizeF(8.25);
+  setFont(f);
+  const QSize client = docui::clientSizeForOuter(kDesignWidth, kDesignHeight);
+  setFixedSize(client);
+  move(docui::twipsToPixelsX(kDesignLeft), docui::twipsToPixelsY(kDesignTop));
+
+  const int labelHeight = docui::twipsToPixelsY(285);
+  const int gap = docui::twipsToPixelsY(60);
+  List1 = new QListWidget(this);
+  List1->setObjectName("List1");
+  List1->setGeometry(0, 0, client.width(), client.height() - labelHeight - 2 * gap);
+  Label1 = new QLabel(this);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(gap, client.height() - labelHeight - gap, client.width() - 2 * gap, labelHeight);
+
+  // A failure here leaves what was filled: the list without the label, or nothing.
+  try {
+    List1->addItems(printers_.installedPrinters());
+    if (auto name = viewsettings::readFirstLine(programFolder_ + viewsettings::kPrinterFile))
+      Label1->setText(QStringLiteral("Printer:  ") + QString::fromStdString(*name));
+  } catch (...) {
+  }
+
+  connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choose(List1->row(item)); });
+  // Enter chooses too, for those who use the keyboard.
+  connect(List1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { choose(List1->row(item)); });
+}
+
+void PrinterList::choose(int row) {
+  try {
+    if (QListWidgetItem* item = List1->item(row)) {
+      const QString name = item->text();
+      for (const QString& installed : printers_.installedPrinters()) {
+        if (installed == name) {
+          currentPrinter_.deviceName = installed;
+          break;
+        }
+      }
+      viewsettings::writeLine(programFolder_ + viewsettings::kPrinterFile, name.toStdString());
+    }
+  } catch (...) {
+  }
+  close();
+}
+
+bool PrinterList::event(QEvent* e) {
+  // The user has turned to another window: the list goes without a choice.
+  if (e->type() == QEvent::WindowDeactivate && isVisible()) {
+    const bool handled = QDialog::event(e);
+    close();
+    return handled;
+  }
+  return QDialog::event(e);
+}
+
+}  // namespace nvq

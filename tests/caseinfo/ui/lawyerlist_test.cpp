@@ -1,0 +1,144 @@
+#include "caseinfo/ui/lawyerlist.h"
+
+#include <QDir>
+#include <QImage>
+#include <fstream>
+#include <sstream>
+
+#include "caseinfo/lawyerlist.h"
+#include "caseinfofixture.h"
+#include "toolkit/twips.h"
+
+using namespace nvq;
+using namespace nvq::testing;
+
+namespace {
+
+class LawyerListTest : public CaseInfoTest {
+ protected:
+  std::string listPath() { return folder / "nvqlawy.txt"; }
+  void writeList(const std::string& bytes) { std::ofstream(listPath(), std::ios::binary) << bytes; }
+  std::string fileBytes() {
+    std::ifstream in(listPath(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  LawyerList& openList() {
+    LawyerList* l = host->showLawyerList();
+    return *l;
+  }
+};
+
+TEST_F(LawyerListTest, ListsTheFileSortedAndPicksALawyer) {
+  writeList("Zed Young                                          Z-9\r\n\r\n" + lawyerRow("Ann Smith", "12345") + "\r\n");
+  CaseInformationWindow& w = openOn(5);
+  LawyerList& l = openList();
+  EXPECT_EQ(l.windowTitle(), "List of Lawyers");
+  EXPECT_EQ(l.pos(), w.frameGeometry().topLeft() + twips::point(1000, 500));
+  ASSERT_EQ(l.List1->count(), 2);
+  EXPECT_EQ(l.List1->currentRow(), 0);
+  EXPECT_EQ(l.List1->item(0)->text().toStdString(), lawyerRow("Ann Smith", "12345"));
+  l.List1->setCurrentRow(1);
+  l.pick();
+  EXPECT_EQ(record.lawyername.get(), "Zed Young");
+  EXPECT_EQ(record.lawyerpin.get(), "Z-9");
+  EXPECT_EQ(mainScreenShown, 1);
+  settle();
+  EXPECT_EQ(host->lawyerList(), nullptr);
+  EXPECT_EQ(host->window(), nullptr);
+}
+
+TEST_F(LawyerListTest, ReturnLeavesTheCaseInformationPageAsItWas) {
+  CaseInformationWindow& w = openOn(5);
+  QLineEdit* name = w.Text1[1];
+  LawyerList& l = openList();
+  QTest::mouseClick(l.Command3, Qt::LeftButton);
+  settle();
+  EXPECT_EQ(host->lawyerList(), nullptr);
+  w.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+  EXPECT_EQ(w.v, 5);
+  EXPECT_EQ(w.Text1[1], name);
+  EXPECT_EQ(mainScreenShown, 0);
+}
+
+TEST_F(LawyerListTest, AddCutsLongEntriesAndRewritesTheFile) {
+  writeList(lawyerRow("Bea Brown", "7") + "\r\n");
+  LawyerList& l = openList();
+  // Opened without the case information window: beside its designed place.
+  EXPECT_EQ(l.pos(), twips::point(LawyerList::kDesignLeft, LawyerList::kDesignTop));
+  const std::string longName(41, 'a');
+  dialogs.expectInput("Enter the name of the lawyer", "  " + longName + " ")
+      .expectMessage("Name has been shortened to 40 characters!")
+      .expectInput("Enter the PIN", std::string(21, '9'))
+      .expectMessage("PIN has been shortened to 20 characters!")
+      .expectMessage("Is this correct?", Answer::Yes);
+  l.add();
+  const std::string added = std::string(40, 'a') + std::string(20, '9');
+  EXPECT_EQ(l.rows(), (std::vector<std::string>{added, lawyerRow("Bea Brown", "7")}));
+  EXPECT_EQ(fileBytes(), added + "\r\n" + lawyerRow("Bea Brown", "7") + "\r\n");
+  const auto& confirm = dialogs.shown().back();
+  EXPECT_NE(confirm.text.find("Lawyer: " + std::string(40, 'a') + "\rPIN:          " + std::string(20, '9')),
+            std::string::npos);
+  EXPECT_EQ(confirm.buttons, Buttons::YesNo);
+
+  // A name of blanks adds nothing; a cancelled PIN is an empty one; No keeps the list.
+  dialogs.expectInput("Enter the name", "   ");
+  l.add();
+  dialogs.expectInput("Enter the name", "Cy").expectInput("Enter the PIN", std::nullopt).expectMessage("Is this correct?", Answer::No);
+  l.add();
+  EXPECT_EQ(l.rows().size(), 2u);
+  dialogs.expectInput("Enter the name", "Cy").expectInput("Enter the PIN", std::nullopt).expectMessage("Is this correct?", Answer::Yes);
+  l.add();
+  ASSERT_EQ(l.rows().size(), 3u);
+  EXPECT_EQ(l.rows()[2], "Cy" + std::string(58, ' '));
+}
+
+TEST_F(LawyerListTest, AddReportsAFileThatCannotBeWritten) {
+  std::filesystem::create_directory(listPath());  // nothing can be written under that name
+  LawyerList& l = openList();
+  EXPECT_EQ(l.List1->count(), 0);
+  dialogs.expectInput("Enter the name", "Ann").expectInput("Enter the PIN", "1").expectMessage("Is this correct?", Answer::Yes)
+      .expectMessage("An error occurred in area: 75-0\r\rIf this error continues, you may need to manually delete a file called nvqlawy.txt.");
+  l.add();
+  EXPECT_EQ(l.List1->count(), 1);  // stays listed until the window closes
+}
+
+TEST_F(LawyerListTest, DeleteAsksAndRewritesEvenOnCancel) {
+  LawyerList& l = openList();
+  dialogs.expectMessage("Select someone to remove by clicking the name once");
+  l.remove();
+  l.close();
+  settle();
+
+  writeList("b\r\na\r\nc\r\n");
+  LawyerList& m = openList();
+  m.List1->setCurrentRow(1);
+  dialogs.expectMessage("This will remove b from the list.\r\rProceed?", Answer::Cancel);
+  m.remove();
+  EXPECT_EQ(fileBytes(), "a\r\nb\r\nc\r\n");  // sorted, same rows
+  m.List1->setCurrentRow(2);
+  dialogs.expectMessage("This will remove c from the list.", Answer::OK);
+  m.remove();
+  EXPECT_EQ(fileBytes(), "a\r\nb\r\n");
+  EXPECT_EQ(m.List1->currentRow(), 0);  // the first row, not the neighbour
+}
+
+TEST_F(LawyerListTest, HelpFromTheLabelsAndTheButton) {
+  LawyerList& l = openList();
+  dialogs.expectMessage("This feature allows you to enter in the names and PIN's of different lawyers");
+  QTest::mouseClick(l.Label2, Qt::LeftButton);
+  dialogs.expectMessage("enter the lawyers name and afterwards enter the PIN.");
+  QTest::mouseClick(l.Command4, Qt::LeftButton);
+}
+
+TEST_F(LawyerListTest, Screenshot) {
+  writeList(lawyerRow("Ann Smith", "12345") + "\r\n" + lawyerRow("Bea Brown", "AT0007") + "\r\n");
+  LawyerList& l = openList();
+  const QString dir = QString(NVQ_BUILD_DIR) + "/screenshots";
+  QDir().mkpath(dir);
+  EXPECT_TRUE(l.grab().toImage().save(dir + "/lawyerlist.png"));
+}
+
+}  // namespace
