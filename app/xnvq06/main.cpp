@@ -152,6 +152,7 @@ int main(int argc, char** argv) {
     return mainScreen.frameGeometry().topLeft();
   };
   overrides.sectionIndex = [&mainScreen] { return mainScreen.List1->currentRow(); };
+  overrides.showTopicHelp = [&mainScreen] { mainScreen.showHelpRecord(mainScreen.List1->currentRow()); };
   overrides.exchanging = [&custody] { return custody.reverse().running(); };
   nvq::TwentyPercentTool twentyTool(caserecord, calcState, twentyPercent, dialogs,
                                     [&mainScreen] { mainScreen.recalculate(); },

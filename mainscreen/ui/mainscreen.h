@@ -116,6 +116,10 @@ class MainScreen : public QWidget, public CalcOutput {
   // ---- keys, topic help, exit and Start Over (mainscreen_keys.cpp, mainscreen_startover.cpp)
   // The help topic of a section-list row, as F1 shows it.
   void topicHelp(int row);
+  // The record of "nvqhelp.txt" with that key in a message titled "Help - " and its title
+  // (the overrides page's help too); with `offerIpersInformation` the message asks whether
+  // to go on to the IPERS information. No record: "No help is available for this subject".
+  Answer showHelpRecord(int key, bool offerIpersInformation = false);
   // The IPERS and child-care information.
   void ipersInformation();
   // Every input back to its new-case value, the window's own parts with it, and a

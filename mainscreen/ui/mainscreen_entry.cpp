@@ -79,9 +79,18 @@ void MainScreen::connectAmountBoxes() {
     auto box = static_cast<QLineEdit*>(watched);
     switch (e->type()) {
       case QEvent::KeyPress: return amountKey(box, static_cast<QKeyEvent*>(e));
-      case QEvent::FocusIn:
+      case QEvent::FocusIn: {
+        // Entering a box selects nothing, whichever key brought the focus (a text box
+        // selects its whole text when tabbed into).
+        auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+          QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+          QCoreApplication::sendEvent(box, &plain);
+          return true;
+        }
         if (inputFocusIn(box, static_cast<QFocusEvent*>(e))) amountEntered(box);
         return false;
+      }
       case QEvent::FocusOut:
         if (inputFocusOut(box, static_cast<QFocusEvent*>(e))) amountLeft(box);
         return false;

@@ -98,19 +98,21 @@ void MainScreen::enterKey() {
 void MainScreen::topicHelp(int row) {
   if (row == 0) return;
   if (row == 8 && seams_.showOverridesPage) seams_.showOverridesPage();
-  HelpLookup help = findHelpTopic(inFolder(services_.programFolder, kMainHelpFile), row);
-  if (help.status == HelpLookup::Status::Unreadable) services_.dialogs.message(unexpectedError(help.error));
-  if (help.status != HelpLookup::Status::Found) {
-    services_.dialogs.message("No help is available for this subject", Buttons::OK, Icon::None, 1, "Sorry");
-    return;
-  }
-  const bool ipersAndChildCare = row == 6;
-  std::string text = help.topic.body;
-  if (ipersAndChildCare) text += "\r\rClick YES for more information about IPERS and Child Care";
-  Answer answer = services_.dialogs.message(text, ipersAndChildCare ? Buttons::YesNo : Buttons::OK,
-                                            Icon::None, 1, "Help - " + help.topic.title);
+  Answer answer = showHelpRecord(row, row == 6);
   if (row == 8 && seams_.showOverridesPage) seams_.showOverridesPage();
-  if (ipersAndChildCare && answer == Answer::Yes) ipersInformation();
+  if (row == 6 && answer == Answer::Yes) ipersInformation();
+}
+
+Answer MainScreen::showHelpRecord(int key, bool offerIpersInformation) {
+  HelpLookup help = findHelpTopic(inFolder(services_.programFolder, kMainHelpFile), key);
+  if (help.status == HelpLookup::Status::Unreadable) services_.dialogs.message(unexpectedError(help.error));
+  if (help.status != HelpLookup::Status::Found)
+    return services_.dialogs.message("No help is available for this subject", Buttons::OK, Icon::None, 1,
+                                     "Sorry");
+  std::string text = help.topic.body;
+  if (offerIpersInformation) text += "\r\rClick YES for more information about IPERS and Child Care";
+  return services_.dialogs.message(text, offerIpersInformation ? Buttons::YesNo : Buttons::OK, Icon::None, 1,
+                                   "Help - " + help.topic.title);
 }
 
 void MainScreen::ipersInformation() {

@@ -75,6 +75,10 @@ TEST_F(AmountEntry, TheMainRoadShowsTheCalculatedSupportAfterEveryChange) {
   EXPECT_EQ(record.dependents1.get(), "1");
   EXPECT_TRUE(s.List1->hasFocus());
   check("noncustodial claims a child");
+  s.Combo11->setFocus();
+  key(Qt::Key_Down);
+  EXPECT_EQ(record.filingstatus1.get(), "Head of House");
+  check("noncustodial files as head of house");
 
   chooseSection(7);
   s.Combo13->setFocus();
@@ -151,6 +155,22 @@ TEST_F(AmountEntry, LeavingFormatsAndAsksForAPeriodOnlyForAChange) {
   key(Qt::Key_Return);
   EXPECT_EQ(s.Text5->text(), "1000.00");
   EXPECT_TRUE(s.List3->isHidden());
+  EXPECT_EQ(calcRuns, 0);
+
+  // Tabbing into a box selects nothing of its text.
+  record.selfemp2 = "2500.00";
+  click(s.Text5);
+  s.Text5->setCursorPosition(0);
+  QWidget* next = s.Text5->nextInFocusChain();
+  key(Qt::Key_Tab);
+  if (next == s.Text6) {
+    EXPECT_TRUE(s.Text6->hasFocus());
+    EXPECT_FALSE(s.Text6->hasSelectedText());
+  }
+  s.Text6->setFocus();
+  key(Qt::Key_Backtab);
+  EXPECT_TRUE(s.Text5->hasFocus());
+  EXPECT_FALSE(s.Text5->hasSelectedText());
   EXPECT_EQ(calcRuns, 0);
 
   // The same value written differently is no change.

@@ -127,6 +127,19 @@ TEST_F(Keys, F1ShowsTheTopicOfTheSelectedSection) {
   EXPECT_EQ(dialogs.shown().back().title, "Sorry");
 }
 
+TEST_F(Keys, TheOverridesPageShowsARecordWithOkOnly) {
+  MainScreen& s = ready();
+  installHelp();
+  dialogs.expectMessage("Spousal support paid under a prior order");
+  EXPECT_EQ(s.showHelpRecord(6), Answer::OK);
+  EXPECT_EQ(dialogs.shown().back().buttons, Buttons::OK);
+  EXPECT_EQ(dialogs.shown().back().title, "Help - Other Deductions");
+  // Opened from the content list with the welcome row selected: record 0.
+  dialogs.expectMessage("The main screen gathers everything");
+  s.showHelpRecord(0);
+  EXPECT_EQ(dialogs.shown().back().title, "Help - Norvane 2006 Main Screen");
+}
+
 TEST_F(Keys, F1WithoutAHelpFileSaysSoOnce) {
   MainScreen& s = ready();
   s.selectSection(2);
