@@ -145,6 +145,7 @@ void AffidavitWindow::buildWindow() {
   List1->setObjectName("List1");
   twips::place(List1, 105, 105, 2955, 6150);
   List1->setSwallowTypedCharacters(true);
+  List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   List1->setStyleSheet("QListWidget { background: #BDDBBB; color: black; }");
   for (const char* s : kSections) List1->addItem(QString::fromUtf8(s));
   onRowChosen(List1, [this] { dispatch(); });
