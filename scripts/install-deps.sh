@@ -7,7 +7,7 @@ packages=(
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  xdg-utils
+  xdg-utils shared-mime-info
   clang libclang-rt-14-dev
 )
 missing=()

@@ -12,6 +12,7 @@
 #include "common/caserecord.h"
 #include "common/mainscreenstate.h"
 #include "mainscreen/settingsfiles.h"
+#include "mainscreen/ui/custodybuttons.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "mainscreen/ui/startupwindow.h"
 #include "platform/folders.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
   nvq::Calculator calculator(caserecord, calcState, state, twentyPercent, mainScreen, dialogs,
                              programFolder, nvq::defaultNetworkPathFile(folders));
   mainScreen.seams().calc = [&calculator] { calculator.calc(); };
+  // Reverse, Split and the IPERS helpers; also the main screen's split-custody pass.
+  nvq::CustodyButtons custody(mainScreen, calculator, calcState);
 
   // ---- documents: the viewing window, the preview and Worksheet Form 1 -----------------------
   nvq::ViewingOptions viewingOptions;

@@ -22,6 +22,7 @@ class ScriptedDialogs : public Dialogs {
     Icon icon;
     int defaultButton;
     bool masked;
+    std::string defaultText;  // of an input box
   };
 
   ~ScriptedDialogs() override {
@@ -41,7 +42,7 @@ class ScriptedDialogs : public Dialogs {
   }
 
   Answer messageBox(const Message& m) override {
-    shown_.push_back({false, m.text, titleFor(m.title), m.buttons, m.icon, m.defaultButton, false});
+    shown_.push_back({false, m.text, titleFor(m.title), m.buttons, m.icon, m.defaultButton, false, {}});
     if (expected_.empty() || expected_.front().input ||
         m.text.find(expected_.front().textPart) == std::string::npos) {
       ADD_FAILURE() << "unexpected message box: \"" << m.text << "\""
@@ -54,7 +55,7 @@ class ScriptedDialogs : public Dialogs {
   }
 
   std::optional<std::string> inputBox(const InputRequest& r) override {
-    shown_.push_back({true, r.prompt, titleFor(r.title), Buttons::OKCancel, Icon::None, 1, r.masked});
+    shown_.push_back({true, r.prompt, titleFor(r.title), Buttons::OKCancel, Icon::None, 1, r.masked, r.defaultText});
     if (expected_.empty() || !expected_.front().input ||
         r.prompt.find(expected_.front().textPart) == std::string::npos) {
       ADD_FAILURE() << "unexpected input box: \"" << r.prompt << "\"";

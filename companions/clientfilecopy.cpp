@@ -1,0 +1,86 @@
+#include "companions/clientfilecopy.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "mainscreen/settingsfiles.h"
+
+namespace nvq::companions {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+bool isClientFileName(const std::string& name) {
+  std::string l = lower(name);
+  auto endsWith = [&](const char* ext) { return l.size() > 4 && l.compare(l.size() - 4, 4, ext) == 0; };
+  return endsWith(".nvq") || endsWith(".dat");
+}
+}  // namespace
+
+std::vector<std::string> listClientFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    std::string name = it->path().filename().string();
+    if (isClientFileName(name)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    std::string la = lower(a), lb = lower(b);
+    return la != lb ? la < lb : a < b;
+  });
+  return names;
+}
+
+std::string defaultFromFolder(const platform::Folders& folders, const std::string& currentFolder) {
+  std::string lastYear = folders.mapWindowsFixedPath(kLastYearFolder);
+  std::error_code ec;
+  if (!lastYear.empty() && fs::is_directory(lastYear, ec)) return lastYear;
+  return currentFolder;
+}
+
+CopyResult copyClientFiles(const std::string& from, const std::string& to, const std::vector<std::string>& names,
+                           const ReplaceQuestion& replace) {
+  CopyResult result;
+  std::error_code ec;
+  if (fs::equivalent(from, to, ec)) {
+    result.failed = true;
+    result.reason = "the FROM and TO folders are the same folder";
+    return result;
+  }
+  for (const auto& name : names) {
+    const std::string source = inFolder(from, name);
+    const std::string target = inFolder(to, name);
+    {
+      std::ifstream probe(source, std::ios::binary);
+      if (!probe) {
+        result.failed = true;
+        result.reason = "cannot read " + source;
+        return result;
+      }
+    }
+    if (fs::exists(target, ec) && !(replace && replace(name))) continue;
+    const std::string part = target + ".part";
+    fs::copy_file(source, part, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(part, target, ec);
+    if (ec) {
+      std::error_code ignored;
+      fs::remove(part, ignored);
+      result.failed = true;
+      result.reason = "cannot copy " + source + " to " + target + ": " + ec.message();
+      return result;
+    }
+    ++result.copied;
+  }
+  return result;
+}
+
+}  // namespace nvq::companions

@@ -1,0 +1,47 @@
+#include "companions/desktopshortcut.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "mainscreen/settingsfiles.h"
+
+namespace nvq::companions {
+
+namespace fs = std::filesystem;
+
+ShortcutStatus createDesktopShortcut(const platform::Folders& folders) {
+  ShortcutStatus s;
+  s.Text2 = folders.startMenuFolder();
+  s.Text1 = folders.desktopFolder();
+  s.Text3 = std::string("2006 Norvane/") + kShortcutFile;
+  s.Text4 = inFolder(s.Text2, s.Text3);
+  if (s.Text1.empty() || s.Text2.empty()) {
+    s.reason = "the desktop or the applications menu folder is unknown";
+    return s;
+  }
+  std::error_code ec;
+  if (!fs::is_regular_file(s.Text4, ec)) {
+    s.reason = "there is no launcher at " + s.Text4;
+    return s;
+  }
+  s.Text5 = kShortcutFile;
+  fs::create_directories(s.Text1, ec);
+  const std::string target = inFolder(s.Text1, kShortcutFile);
+  const std::string part = target + ".part";
+  ec.clear();
+  fs::copy_file(s.Text4, part, fs::copy_options::overwrite_existing, ec);
+  if (!ec)
+    fs::permissions(part, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::add, ec);
+  if (!ec) fs::rename(part, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(part, ignored);
+    s.reason = "cannot copy the launcher to " + target + ": " + ec.message();
+    return s;
+  }
+  s.copied = true;
+  return s;
+}
+
+}  // namespace nvq::companions

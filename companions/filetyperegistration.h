@@ -1,0 +1,52 @@
+#pragma once
+// Ties client files (".nvq") to the main program: the registry entries the Windows program
+// wrote (kept in the registry stand-in), and on the Linux desktop a desktop entry with the
+// client files' MIME type plus a shared-mime-info package that names "*.nvq".
+#include <string>
+
+#include "platform/programstarter.h"
+#include "platform/registrystore.h"
+
+namespace nvq::companions {
+
+inline constexpr const char* kClientFileMimeType = "application/x-norvane-document";
+inline constexpr const char* kDesktopEntryName = "norvane2006.desktop";
+inline constexpr const char* kMimePackageName = "norvane2006.xml";
+
+// `"<program>" %1`: the placeholder stays unquoted because the main program takes its whole
+// command line as the client file's path.
+std::string openCommand(const std::string& mainProgramPath);
+
+// Writes the three entries under HKEY_CLASSES_ROOT; the results are not looked at, so an
+// entry that cannot be written is passed over and the next one is tried.
+void registerfiles(platform::RegistryStore& registry, const std::string& mainProgramPath);
+
+// The desktop entry that opens client files in the main program. It is kept out of the
+// applications menu: the installation's own launcher stands there.
+std::string desktopEntryText(const std::string& mainProgramPath);
+// The shared-mime-info package for "*.nvq".
+std::string mimePackageText();
+
+// A path as one argument of a desktop entry's Exec line (quoted, escaped as the desktop
+// entry format asks).
+std::string desktopExecArgument(const std::string& path);
+
+struct DesktopRegistration {
+  std::string applicationsFolder;  // ~/.local/share/applications/
+  std::string mimeFolder;          // ~/.local/share/mime/
+};
+// $XDG_DATA_HOME (else ~/.local/share) with "applications/" and "mime/".
+DesktopRegistration userDesktopRegistration();
+
+struct DesktopRegistrationResult {
+  bool desktopEntryWritten = false;
+  bool mimePackageWritten = false;
+  bool mimeDatabaseUpdated = false;  // update-mime-database was started
+  bool defaultSet = false;           // xdg-mime default was started
+};
+// Writes both files (making the folders) and asks the desktop's tools, when installed, to
+// read them. Failures are passed over, as with the registry entries.
+DesktopRegistrationResult registerWithDesktop(const DesktopRegistration& where, const std::string& mainProgramPath,
+                                              platform::ProgramStarter& starter);
+
+}  // namespace nvq::companions

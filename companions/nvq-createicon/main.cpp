@@ -1,0 +1,24 @@
+// The desktop-shortcut maker: copies the program's launcher from the applications menu to
+// the desktop and ends; its window is never seen.
+#include <QApplication>
+
+#include <iostream>
+
+#include "companions/desktopshortcut.h"
+#include "platform/folders.h"
+#include "toolkit/qtdialogs.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  using namespace nvq::companions;
+  nvq::platform::LinuxFolders folders;
+  ShortcutStatus status = createDesktopShortcut(folders);
+  if (!status.copied) {
+    std::cerr << "nvq-createicon: " << status.reason << std::endl;
+    nvq::QtDialogs dialogs;
+    dialogs.setProgramTitle(kShortcutMakerTitle);
+    dialogs.message("Unable to create icon");
+    return 1;
+  }
+  return 0;
+}

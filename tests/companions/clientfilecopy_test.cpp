@@ -1,0 +1,99 @@
+#include "companions/clientfilecopy.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/fakeplatform.h"
+#include "support/scratch.h"
+
+namespace nvq::companions {
+namespace {
+
+using testing::readFile;
+using testing::ScratchFolder;
+using testing::writeFile;
+namespace fs = std::filesystem;
+
+class CopyFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(from);
+    fs::create_directories(to);
+    writeFile(from + "/smith.nvq", "smith 2005");
+    writeFile(from + "/Adams.DAT", "adams 1999");
+    writeFile(from + "/notes.txt", "not a client file");
+    writeFile(from + "/old.nvq.bak", "not one either");
+    fs::create_directories(from + "/folder.nvq");
+  }
+  ScratchFolder root;
+  std::string from = root / "from";
+  std::string to = root / "to";
+};
+
+TEST_F(CopyFixture, OnlyClientFilesAreListedInNameOrder) {
+  EXPECT_EQ(listClientFiles(from), (std::vector<std::string>{"Adams.DAT", "smith.nvq"}));
+  EXPECT_TRUE(listClientFiles(root / "missing").empty());
+}
+
+TEST_F(CopyFixture, CopiesEveryListedFileAndCountsThem) {
+  auto names = listClientFiles(from);
+  int asked = 0;
+  auto r = copyClientFiles(from, to, names, [&](const std::string&) { return ++asked, true; });
+  EXPECT_FALSE(r.failed);
+  EXPECT_EQ(r.copied, 2);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(readFile(to + "/smith.nvq"), "smith 2005");
+  EXPECT_EQ(readFile(to + "/Adams.DAT"), "adams 1999");
+  EXPECT_FALSE(fs::exists(to + "/notes.txt"));
+  EXPECT_TRUE(fs::exists(from + "/smith.nvq"));  // nothing is deleted
+}
+
+TEST_F(CopyFixture, AnExistingFileIsReplacedOnlyOnTheUsersWord) {
+  writeFile(to + "/smith.nvq", "smith 2006 work");
+  std::vector<std::string> asked;
+  auto keep = copyClientFiles(from, to, {"smith.nvq"}, [&](const std::string& n) {
+    asked.push_back(n);
+    return false;
+  });
+  EXPECT_FALSE(keep.failed);
+  EXPECT_EQ(keep.copied, 0);
+  EXPECT_EQ(asked, std::vector<std::string>{"smith.nvq"});
+  EXPECT_EQ(readFile(to + "/smith.nvq"), "smith 2006 work");
+
+  auto replace = copyClientFiles(from, to, {"smith.nvq"}, [](const std::string&) { return true; });
+  EXPECT_EQ(replace.copied, 1);
+  EXPECT_EQ(readFile(to + "/smith.nvq"), "smith 2005");
+  EXPECT_FALSE(fs::exists(to + "/smith.nvq.part"));
+}
+
+TEST_F(CopyFixture, TheSameFolderOnBothSidesFailsBeforeAnyCopy) {
+  auto r = copyClientFiles(from, from + "/", listClientFiles(from), [](const std::string&) { return true; });
+  EXPECT_TRUE(r.failed);
+  EXPECT_EQ(r.copied, 0);
+  EXPECT_EQ(readFile(from + "/smith.nvq"), "smith 2005");
+}
+
+TEST_F(CopyFixture, AFailureStopsAndKeepsWhatWasCopiedBefore) {
+  // The second file vanished after the list was made.
+  auto r = copyClientFiles(from, to, {"Adams.DAT", "gone.nvq", "smith.nvq"}, {});
+  EXPECT_TRUE(r.failed);
+  EXPECT_EQ(r.copied, 1);
+  EXPECT_TRUE(fs::exists(to + "/Adams.DAT"));
+  EXPECT_FALSE(fs::exists(to + "/smith.nvq"));
+
+  auto unwritable = copyClientFiles(from, root / "no-such-folder", {"smith.nvq"}, {});
+  EXPECT_TRUE(unwritable.failed);
+}
+
+TEST(DefaultFromFolder, LastYearsFolderWhenItExistsElseTheCurrentFolder) {
+  ScratchFolder config;
+  testing::FakeFolders folders;
+  folders.config = config.str() + "/";
+  EXPECT_EQ(defaultFromFolder(folders, "/current"), "/current");
+  fs::create_directories(config / "2005 Norvane");
+  EXPECT_EQ(defaultFromFolder(folders, "/current"), config.str() + "/2005 Norvane");
+}
+
+}  // namespace
+}  // namespace nvq::companions

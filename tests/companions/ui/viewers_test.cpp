@@ -1,0 +1,132 @@
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "companions/ui/guidelinesviewer.h"
+#include "companions/ui/helpviewer.h"
+#include "support/fakeplatform.h"
+#include "support/scratch.h"
+#include "support/scripteddialogs.h"
+
+namespace nvq::companions {
+namespace {
+
+using testing::ScratchFolder;
+using testing::writeFile;
+
+class NoAssociation : public AssociatedPrograms {
+ public:
+  AssociationLookup findExecutable(const std::string&, const std::string&) override { return {31, {}}; }
+};
+
+TEST(GuidelinesViewerWindow, ButtonsStartTheirProgramsAndTheViewerStays) {
+  testing::FakeProgramStarter starter;
+  NoAssociation associations;
+  testing::ScriptedDialogs dialogs;
+  GuidelinesViewer w("/p/", "http://site.example", starter, associations, dialogs);
+  QSignalSpy ended(&w, &GuidelinesViewer::ended);
+  EXPECT_EQ(w.windowTitle(), "Viewer - Child Support Guidelines");
+  EXPECT_EQ(w.Command2->text(), "View entire guidelines in Microsoft Word format");
+  w.Command2->click();
+  w.Command5->click();
+  ASSERT_EQ(starter.calls().size(), 2u);
+  EXPECT_EQ(starter.calls()[0].program, "/p/nvq-wp.exe");
+  EXPECT_EQ(starter.calls()[1].program, "linkrelay.exe");
+  EXPECT_EQ(ended.count(), 0);
+}
+
+TEST(GuidelinesViewerWindow, NoViewerForTheSpreadsheetShowsItsMessageAndEnds) {
+  testing::FakeProgramStarter starter;
+  NoAssociation associations;
+  testing::ScriptedDialogs dialogs;
+  dialogs.setProgramTitle(kGuidelinesViewerTitle);
+  dialogs.expectMessage("No viewer for an Excel (XLS) spreadsheet");
+  GuidelinesViewer w("/p/", "http://site.example", starter, associations, dialogs);
+  QSignalSpy ended(&w, &GuidelinesViewer::ended);
+  w.Command1->click();
+  EXPECT_EQ(ended.count(), 1);
+  EXPECT_EQ(dialogs.shown()[0].title, "nvq-viewguide");
+  EXPECT_TRUE(starter.calls().empty());
+}
+
+TEST(GuidelinesViewerWindow, CloseEndsTheProgram) {
+  testing::FakeProgramStarter starter;
+  NoAssociation associations;
+  testing::ScriptedDialogs dialogs;
+  GuidelinesViewer w("/p/", "http://site.example", starter, associations, dialogs);
+  QSignalSpy ended(&w, &GuidelinesViewer::ended);
+  w.show();
+  QTest::mouseClick(w.Label1, Qt::LeftButton);
+  EXPECT_EQ(ended.count(), 1);
+}
+
+class HelpFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeFile(folder / "index.htm",
+              "<html><body><p>Start page</p><a href=\"topic.htm\">Topic</a>"
+              "<a href=\"http://help.example/more.htm\">More</a></body></html>");
+    writeFile(folder / "topic.htm", "<html><body><p>Topic page</p></body></html>");
+    w = std::make_unique<HelpViewer>(folder.str() + "/", "http://site.example", starter, dialogs);
+  }
+  std::string shownText() const { return w->WebBrowser1->toPlainText().toStdString(); }
+  ScratchFolder folder;
+  testing::FakeProgramStarter starter;
+  testing::ScriptedDialogs dialogs;
+  std::unique_ptr<HelpViewer> w;
+};
+
+TEST_F(HelpFixture, OpensTheStartPageAndBackRightAfterStartDoesNothing) {
+  EXPECT_EQ(w->windowTitle(), "Norvane 2006 - Online Help Files");
+  EXPECT_NE(shownText().find("Start page"), std::string::npos);
+  QTest::mouseClick(w->Label1, Qt::LeftButton);
+  EXPECT_NE(shownText().find("Start page"), std::string::npos);
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(HelpFixture, LinksBackForwardAndStart) {
+  emit w->WebBrowser1->anchorClicked(QUrl("topic.htm"));
+  EXPECT_NE(shownText().find("Topic page"), std::string::npos);
+  QTest::mouseClick(w->Label1, Qt::LeftButton);  // Back
+  EXPECT_NE(shownText().find("Start page"), std::string::npos);
+  QTest::mouseClick(w->Label2, Qt::LeftButton);  // Forward
+  EXPECT_NE(shownText().find("Topic page"), std::string::npos);
+  QTest::mouseClick(w->Label5, Qt::LeftButton);  // Start
+  EXPECT_NE(shownText().find("Start page"), std::string::npos);
+  QTest::mouseClick(w->Label3, Qt::LeftButton);  // Refresh
+  EXPECT_NE(shownText().find("Start page"), std::string::npos);
+}
+
+TEST_F(HelpFixture, WebLinksGoToTheBrowserAndOtherKindsAreNotOpened) {
+  emit w->WebBrowser1->anchorClicked(QUrl("http://help.example/more.htm"));
+  emit w->WebBrowser1->anchorClicked(QUrl("javascript:alert(1)"));
+  ASSERT_EQ(starter.calls().size(), 1u);
+  EXPECT_EQ(starter.calls()[0].program, "linkrelay.exe");
+  EXPECT_EQ(starter.calls()[0].arguments, std::vector<std::string>{"http://help.example/more.htm"});
+  EXPECT_NE(shownText().find("Start page"), std::string::npos);
+}
+
+TEST_F(HelpFixture, TheHelpLabelExplainsAndExitEnds) {
+  dialogs.expectMessage("Welcome to the help pages for the Norvane 2005");
+  QTest::mouseClick(w->Label6, Qt::LeftButton);
+  const auto& m = dialogs.shown().at(0);
+  EXPECT_EQ(m.title, "Norvane 2005 - Help on viewing the help features...");
+  EXPECT_NE(m.text.find("can be accessed by going to http://site.example/help/\r\n\r\nIf your employer"),
+            std::string::npos);
+  QSignalSpy ended(w.get(), &HelpViewer::ended);
+  QTest::mouseClick(w->Label4, Qt::LeftButton);
+  EXPECT_EQ(ended.count(), 1);
+}
+
+TEST_F(HelpFixture, ATooSmallWindowKeepsTheLastLayout) {
+  w->resize(900, 700);
+  QRect browser = w->WebBrowser1->geometry();
+  QRect frame = w->Frame1->geometry();
+  EXPECT_GT(browser.height(), 0);
+  w->resize(900, 40);  // well under 1500 twips
+  EXPECT_EQ(w->WebBrowser1->geometry(), browser);
+  EXPECT_EQ(w->Frame1->geometry(), frame);
+}
+
+}  // namespace
+}  // namespace nvq::companions
