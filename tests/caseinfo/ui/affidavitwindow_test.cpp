@@ -291,3 +291,30 @@ TEST_F(AffidavitWindowTest, Pictures) {
 
 }  // namespace
 }  // namespace nvq::testing
+
+namespace nvq::testing {
+namespace {
+
+TEST_F(AffidavitWindowTest, TheWindowSeesEnterAndEscFirst) {
+  window->setSection(30);
+  type(window->Text12, "Dentist");
+  type(window->Text13, "80");
+  QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+  EXPECT_EQ(stored(kMisc), std::vector<std::string>{"Dentist" + std::string(23, ' ') + "    80.00"});
+
+  window->setSection(5);
+  type(window->Text4, "12");
+  QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), window->List2);
+  EXPECT_EQ(record.assetvalue.get(), "12.00");
+  type(window->Text5, "3");
+  QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), window->List1);
+
+  QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+  EXPECT_EQ(returns, 1);
+  EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace nvq::testing
