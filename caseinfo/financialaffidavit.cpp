@@ -1,6 +1,7 @@
 // The affidavit of financial status and its altered present-income form.
 #include "caseinfo/financialaffidavit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -45,15 +46,23 @@ std::string trim(std::string_view s) {
   return std::string(s.substr(first, last - first + 1));
 }
 
+// Byte offset of the character at `column` (counted from 1) of UTF-8 text; the rows are
+// laid out in characters, so a letter such as "é" takes one column.
+std::size_t byteOfColumn(const std::string& row, std::size_t column) {
+  std::size_t i = 0;
+  for (std::size_t c = 1; c < column && i < row.size(); ++c) {
+    ++i;
+    while (i < row.size() && (static_cast<unsigned char>(row[i]) & 0xC0) == 0x80) ++i;
+  }
+  return std::min(i, row.size());
+}
+
 // Columns from..to (counted from 1) of a fixed-column row; short rows give what they have.
 std::string columns(const std::string& row, std::size_t from, std::size_t to) {
-  if (row.size() < from) return {};
-  return row.substr(from - 1, to - from + 1);
+  const std::size_t begin = byteOfColumn(row, from);
+  return row.substr(begin, byteOfColumn(row, to + 1) - begin);
 }
-std::string columnsFrom(const std::string& row, std::size_t from) {
-  if (row.size() < from) return {};
-  return row.substr(from - 1);
-}
+std::string columnsFrom(const std::string& row, std::size_t from) { return row.substr(byteOfColumn(row, from)); }
 
 // Does the field hold a number (and nothing else but blanks)?
 bool holdsNumber(std::string_view field) {

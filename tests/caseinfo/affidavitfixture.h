@@ -20,13 +20,20 @@ inline int categoryIndex(const char* key) {
   return -1;
 }
 
+// Pads UTF-8 text with blanks to `width` characters, as the window's rows are laid out.
+inline std::string padToCharacters(std::string s, std::size_t width) {
+  std::size_t characters = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++characters;
+  if (characters < width) s.append(width - characters, ' ');
+  return s;
+}
+
 // An asset row as the affidavit window builds it.
 inline std::string assetRow(const std::string& description, char owner, const std::string& market,
                             const std::string& encumbrance) {
   auto right = [](const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; };
-  std::string d = description;
-  d.resize(30, ' ');
-  return d + "  " + owner + "  " + right(market, 11) + " " + right(encumbrance, 11);
+  return padToCharacters(description, 30) + "  " + owner + "  " + right(market, 11) + " " + right(encumbrance, 11);
 }
 inline std::string expenseRow(const std::string& description, const std::string& amount) {
   std::string d = description;

@@ -89,13 +89,16 @@ const PieceCase kCases[] = {
        f.store("realestate", {assetRow("Farm {north} \\ 40", 'J', "120000.00", "80000.00")});
        f.store("vehicles", {assetRow("Boat", 'T', "Unknown", "500.00")});
        f.store("lessotherdebts", {assetRow("Visa", 'H', "", "5000.00")});
+       // Columns count characters: the accented letter takes one column, as in the window.
+       f.store("securities", {assetRow("Caf\xC3\xA9 shares", 'W', "100.00", "")});
      },
      {"\\plain\\f0\\fs20 Real Estate \\par" + CRLF + ROW + CRLF +
           "\\plain\\f0\\fs20 Farm \\{north\\} \\\\ 40\\tab J\\tab 120,000.00\\tab 80,000.00\\tab 40,000.00\\par" +
           CRLF + RULE,
       "\\plain\\f0\\fs20 Boat\\tab T\\tab     Unknown\\tab 500.00\\tab -500.00\\par",
       "\\plain\\f0\\fs20 Visa\\tab H\\tab " + std::string(11, ' ') + "\\tab 5,000.00\\tab -5,000.00\\par",
-      "TOTAL ASSETS:\\tab $39,500.00", "TOTAL OTHER DEBTS:\\tab $5,000.00", "NET WORTH:\\tab $34,500.00",
+      "\\plain\\f0\\fs20 Caf\\'e9 shares\\tab W\\tab 100.00\\tab " + std::string(12, ' ') + "\\tab 100.00\\par",
+      "TOTAL ASSETS:\\tab $39,600.00", "TOTAL OTHER DEBTS:\\tab $5,000.00", "NET WORTH:\\tab $34,600.00",
       "\\plain\\f0\\fs18 \\qc *Ownership: H=Husband  W=Wife  J=Joint  C=With Child  T=With Third Party\\par"},
      {"Real Estate \\tab - None", "Vehicles \\tab - None"}},
     {"NegativeNetWorth", false,
