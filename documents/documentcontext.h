@@ -9,6 +9,7 @@
 #include "common/dialogs.h"
 #include "common/mainscreenstate.h"
 #include "common/windowvalues.h"
+#include "calc/twentypercent.h"
 #include "documents/documentviewer.h"
 #include "documents/previewdocument.h"
 
@@ -33,6 +34,9 @@ struct DocumentContext {
   CalculationRun split;
   Clock clock = localTimeNow;
   DocumentWriter write = writeDocumentFile;
+  // The 20 %-of-gross tool's per-parent flags, for the notes of Worksheet Form 2 (none
+  // printed when not wired).
+  const TwentyPercentFlags* twentyPercentFlags = nullptr;
 
   DocumentOutput output() const {
     return DocumentOutput{mainscreen.startdir, dialogs, viewer, clock, write};

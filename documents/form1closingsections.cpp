@@ -1,13 +1,10 @@
 // Worksheet Form 1 after sections I and II: the guideline amount (III), extraordinary
 // visitation (IV), the two offset summaries, special findings (V), the uncovered medical
 // share (VI), the sworn statement, the attorney's certificate and the footer.
-#include <cfenv>
-#include <cmath>
-#include <cstdlib>
-
 #include "common/format.h"
 #include "common/rtfescape.h"
 #include "common/textcase.h"
+#include "documents/guidelinefigures.h"
 #include "documents/worksheetform1.h"
 
 namespace nvq {
@@ -16,9 +13,6 @@ namespace {
 
 std::string money(const Variant& v) { return formatMoney(v); }
 std::string money(double v) { return formatMoney(v); }
-// A percentage joined into text: 0.2275 gives "22.75".
-std::string percentNumber(const Variant& fraction) { return numberText(fraction.num() * 100); }
-bool beginsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 const std::string kDateLine =
     " Date: " + std::string(18, '_') + std::string(9, ' ') + std::string(42, '_') + "\\par";
@@ -116,26 +110,19 @@ void WorksheetForm1::sectionIV() {
     return;
   }
   line("\\par\\par ");
-  int percent = beginsWith(visitdays, "128")   ? 15
-                : beginsWith(visitdays, "148") ? 20
-                : beginsWith(visitdays, "167") ? 25
-                                               : 0;
-  const double msa = s.msa.num();
+  const VisitationAdjustment adj =
+      adjustForVisitation(s.msa.num(), visitdays, readAmount(r.childrenforsupport.get()));
   line("\\pard \\tx360\\tqr\\tx7450\\plain\\fs20\\f0 A.\\tab  Guideline amount of child support\\tab\\f2 " +
        money(s.msa) + "\\par");
   line("\\pard \\tx360\\plain\\fs20\\f0 B.\\tab  Number of court-ordered visitation overnights with the "
        "non-custodial parent: \\f2 " +
        rtfEscape(visitdays) + "\\par");
   line("\\pard \\tx360\\tqr\\tx7450\\plain\\fs20\\f0 C.\\tab Extraordinary Visitation Adjustment Percentage:\\tab\\f2 " +
-       formatPercent(percent / 100.0) + "\\par");
-  const double adjustment = msa * percent / 100;
+       formatPercent(adj.percent / 100.0) + "\\par");
   line("\\pard \\tx360\\tqr\\tx7450\\plain\\fs20\\f0 D.\\tab Extraordinary Visitation Adjustment:\\tab " +
-       money(adjustment) + "\\par");
-  double adjusted = msa - adjustment;
-  const double count = readAmount(r.childrenforsupport.get());
-  const double floor = count > 3 ? 125 : count == 3 ? 100 : count == 2 ? 75 : count == 1 ? 50 : 0;
-  const bool minimum = adjusted < floor;
-  if (minimum) adjusted = floor;
+       money(adj.reduction) + "\\par");
+  const double adjusted = adj.adjusted;
+  const bool minimum = adj.minimum;
   line("\\pard \\tx360\\tqr\\tx7450\\plain\\f0\\fs20 E.\\tab Guideline Monthly Amount - Adjusted\\tab " +
        money(adjusted) + "\\par");
   if (s.sharedcustody.num() > 0)
@@ -208,12 +195,7 @@ void WorksheetForm1::sectionVI() {
     return;
   line("\\pard \\tx360\\plain\\fs20\\f0\\b VI. UNCOVERED MEDICAL EXPENSES \\b0 (after first $250 per child or "
        "$500 total obligation)\\par");
-  // The share is taken on its 15-digit form and rounded with halves to the even number.
-  const double share = std::strtod(numberText(100 * nmi1 / (nmi1 + nmi2)).c_str(), nullptr);
-  const int saved = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double noncustodial = std::nearbyint(share);
-  std::fesetround(saved);
+  const double noncustodial = noncustodialMedicalShare(nmi1, nmi2);
   const std::string indent = "\\plain\\fs20\\f0" + std::string(14, ' ');
   line(indent + rtfEscape(r.name1.get()) + "  " + numberText(noncustodial) + "%\\par");
   line(indent + rtfEscape(r.name2.get()) + "  " + numberText(100 - noncustodial) + "%\\par\\par");

@@ -4,32 +4,18 @@
 
 #include <new>
 
+#include "documents/buildfailure.h"
+#include "documents/rtfheader.h"
+
 namespace nvq {
 
 namespace {
 
 const char* const kTwentyPercentRefusal = "Please use Form #2 while calculating 20% of the gross";
 
-const char* const kHeader =
-    "{\\rtf1\\ansi \\deflang1033\\deff0\r\n"
-    "{\\fonttbl\r\n"
-    "{\\f0\\froman \\fcharset0 \\fprq2 Times New Roman;}\r\n"
-    "}\r\n"
-    "\\margl1440\\margr1440\\margt1440\\margb900\\hyphhotz936\\ftnbj\\ftnrstpg\\aftnnar\\viewkind1"
-    "\\subfontbysize \\sectd \\sbknone\\headery1440\\footery1440\\endnhere\\endnhere\r\n"
-    "\\fs20 \r\n";
+const std::string kHeader = lineByLineHeader("\\froman", "\\fs20 ");
 
 const char* const kContinuation = "\\plain\\fs20\\f0 Child Support Guidelines Worksheet (\\i cont'd\\i0)\\par\\par";
-
-// Error numbers for failures that are not file errors: out of memory, and anything else
-// the build did not expect.
-constexpr int kOutOfMemory = 7;
-constexpr int kInternalError = 51;
-
-// A step that cannot go on: the calculation failed, with its error number.
-struct BuildFailure {
-  int error;
-};
 
 // The every-other-year passes put the second year's claims and filing statuses on the
 // main screen. When a build stops part-way, this puts the case back as it stood before the
@@ -184,10 +170,10 @@ void WorksheetForm1::doform1() {
     c_.dialogs.message(documentErrorText(documentkinds::kWorksheetForm1, failure.error, stage_));
     return;
   } catch (const std::bad_alloc&) {
-    c_.dialogs.message(documentErrorText(documentkinds::kWorksheetForm1, kOutOfMemory, stage_));
+    c_.dialogs.message(documentErrorText(documentkinds::kWorksheetForm1, kOutOfMemoryError, stage_));
     return;
   } catch (const std::exception&) {
-    c_.dialogs.message(documentErrorText(documentkinds::kWorksheetForm1, kInternalError, stage_));
+    c_.dialogs.message(documentErrorText(documentkinds::kWorksheetForm1, kInternalBuildError, stage_));
     return;
   }
   lastOutcome_ = previewdocument(c_.output(), documentkinds::kWorksheetForm1, s.fhh);

@@ -12,6 +12,7 @@
 #include "common/caserecord.h"
 #include "common/mainscreenstate.h"
 #include "mainscreen/settingsfiles.h"
+#include "mainscreen/ui/clientfilecommands.h"
 #include "mainscreen/ui/custodybuttons.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "mainscreen/ui/startupwindow.h"
@@ -22,9 +23,17 @@
 #include "documents/ui/previewwindow.h"
 #include "documents/ui/printers.h"
 #include "documents/ui/viewingwindow.h"
+#include "calc/twentypercenttool.h"
+#include "calc/ui/creditspage.h"
+#include "calc/ui/overridespage.h"
+#include "documents/analysisreport.h"
+#include "documents/coverpage.h"
+#include "documents/missinginformation.h"
 #include "documents/worksheetform1.h"
+#include "documents/worksheetform2.h"
 #include "toolkit/fonts.h"
 #include "toolkit/qtdialogs.h"
+#include "toolkit/qtfiledialogs.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -112,6 +121,45 @@ int main(int argc, char** argv) {
   };
   seams.hideViewingWindow = [&viewing] { viewing.hide(); };
   seams.unloadPrinterList = [&preview] { preview.closePrinterList(); };
+
+  documents.twentyPercentFlags = &twentyPercent;
+  nvq::WorksheetForm2 form2(documents);
+  nvq::CoverPage cover(documents);
+  nvq::AnalysisReport analysis(documents);
+  seams.doform2 = viewing.actions.doform2 = [&form2] { form2.doform2(); };
+  seams.docoverpage = viewing.actions.docoverpage = [&cover] { cover.docoverpage(); };
+  seams.pressAnalysis = viewing.actions.analysis = [&analysis] { analysis.pressAnalysis(); };
+  seams.doquestionaire = viewing.actions.doquestionaire = [&documents] { nvq::doquestionaire(documents); };
+  seams.missinginfo = [&documents] { nvq::missinginfo(documents); };
+
+  // ---- the overrides page, the credits page and the 20 %-of-gross tool ---------------------
+  // Both pages exist before the load, which fills the credits page's district lists.
+  nvq::OverridesPage overrides(caserecord, state, dialogs);
+  nvq::CreditsPage credits(caserecord, state, dialogs, starter, programFolder);
+  auto showPage = [](QWidget* w) {
+    w->show();
+    w->raise();
+    w->activateWindow();
+  };
+  seams.showOverridesPage = [&] { showPage(&overrides); };
+  seams.showCreditsPage = [&] { showPage(&credits); };
+  seams.fillSchoolDistrictLists = [&credits](const std::vector<std::string>& l) { credits.addSchoolDistricts(l); };
+  overrides.recalculate = credits.recalculate = [&mainScreen] { mainScreen.recalculate(); };
+  overrides.showMainScreen = credits.showMainScreen = backToMain;
+  overrides.ident = credits.ident = [&mainScreen] { mainScreen.ident(); };
+  overrides.mainScreenCorner = credits.mainScreenCorner = [&mainScreen] {
+    return mainScreen.frameGeometry().topLeft();
+  };
+  overrides.sectionIndex = [&mainScreen] { return mainScreen.List1->currentRow(); };
+  overrides.exchanging = [&custody] { return custody.reverse().running(); };
+  nvq::TwentyPercentTool twentyTool(caserecord, calcState, twentyPercent, dialogs,
+                                    [&mainScreen] { mainScreen.recalculate(); },
+                                    [&form2] { form2.doform2(); });
+  preview.twentyPercentTool = [&twentyTool] { twentyTool.run(); };
+
+  // OPEN A FILE and SAVE A FILE, in place before the load opens a command-line file.
+  nvq::QtFileDialogs fileDialogs;
+  nvq::ClientFileCommands clientFiles(mainScreen, calcState, fileDialogs);
 
   // Without a private runtime folder, or beside another copy, the program runs on without it.
   mainScreen.listenForCloseSignal();

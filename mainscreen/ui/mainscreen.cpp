@@ -85,6 +85,7 @@ MainScreen::MainScreen(ProgramServices services, WindowSeams seams, QWidget* par
   bindCaseRecord();
   connectShell();
   connectPopupMenus();
+  connectClientFilesPanel();
   keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return keyPressed(e); });
   WindowActivation::instance().track(
       this, [this] { activate(); },
@@ -181,8 +182,7 @@ bool MainScreen::load(const std::string& startupFirmName, std::function<void()> 
   setMonthlySupport("$50.00");
 
   step([&] {
-    if (auto dir = readDefaultClientFolder(folder); dir && Dir1->setPath(QString::fromStdString(*dir)))
-      File1->setPath(Dir1->path());
+    if (auto dir = readDefaultClientFolder(folder)) Dir1->setPath(QString::fromStdString(*dir));
   });
 
   step([&] {

@@ -22,7 +22,7 @@
 #include "mainscreen/ui/windowseams.h"
 #include "platform/programstarter.h"
 #include "toolkit/controls.h"
-#include "toolkit/filelists.h"
+#include "toolkit/folderview.h"
 
 namespace nvq {
 
@@ -71,6 +71,10 @@ class MainScreen : public QWidget, public CalcOutput {
   void binary2text();
   void nofontbold();
   void ident();
+  // The window's part of the end of a client-file load, once the case is in place: the
+  // open-file label names the path, the parent names show, the case is calculated and its
+  // roles are summed up (mainscreen_clientfiles.cpp).
+  void showOpenedClientFile(const std::string& path);
   // Runs the calculation and then the split-custody pass.
   void recalculate();
   // What each activation of the main screen re-applies.
@@ -136,12 +140,12 @@ class MainScreen : public QWidget, public CalcOutput {
   // Welcome text, links, monthly support, notes.
   ClickLabel *Label32, *Label39, *Label41, *Label44, *Label94, *Label95;
   QLabel *Label8, *Label13, *Label40;
-  // Client-files panel.
+  // Client-files panel. Its folder view stands in for the drive, folder and file lists
+  // (Drive1, Dir1, File1): the folder in which the file dialogs start, remembered across
+  // runs, and the client files in it.
   ClickLabel *Label2;
   QLabel* Label11;
-  DriveListBox* Drive1;
-  FolderListBox* Dir1;
-  FileListBox* File1;
+  FolderView* Dir1;
 
   // Every button of the button bar by its number.
   Button* buttonNumbered(int number) const;
@@ -166,6 +170,9 @@ class MainScreen : public QWidget, public CalcOutput {
   void buildFrame7();
   void buildFrame13();
   void bindCaseRecord();
+  // The client-files panel's own handlers (mainscreen_clientfiles.cpp).
+  void connectClientFilesPanel();
+  void command12Click();
 
   // The shell (mainscreen_shell.cpp).
   void connectShell();

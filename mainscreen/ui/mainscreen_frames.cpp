@@ -262,17 +262,10 @@ void MainScreen::buildFrame13() {
   Label11->setObjectName("Label11");
   Label11->setWordWrap(true);
   twips::place(Label11, 300, 2040, 4350, 450);
-  Drive1 = new DriveListBox(Frame13);
-  Drive1->setObjectName("Drive1");
-  twips::place(Drive1, 300, 2550, 4350, kBoxHeight);
-  Dir1 = new FolderListBox(Frame13);
+  // Where the drive, folder and file lists stood.
+  Dir1 = new FolderView(Frame13);
   Dir1->setObjectName("Dir1");
-  twips::place(Dir1, 300, 2910, 2150, 2100);
-  File1 = new FileListBox(Frame13);
-  File1->setObjectName("File1");
-  File1->setPattern("*.dat;*.nvq");
-  twips::place(File1, 2550, 2910, 2100, 2100);
-  File1->hide();
+  twips::place(Dir1, 300, 2550, 4350, 2460);
 
   Label2 = caption(Frame13, "Label2", "Click here to copy previous year files", 300, 5160, 4350, 255);
   QPalette p = Label2->palette();

@@ -318,7 +318,7 @@ void MainScreen::showClientFiles() {
   services_.state.temp.clear();
   Label32->hide();
   for (Frame* f : {Frame1, Frame2, Frame3, Frame4, Frame5, Frame6, Frame7}) f->hide();
-  Drive1->setDriveOf(Dir1->path());
+  Dir1->refresh();
   twips::move(Frame13, 3150, 0);
   Frame13->show();
 }

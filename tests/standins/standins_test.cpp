@@ -96,6 +96,20 @@ TEST_F(StandinTest, LinkRelayOpensWebAddressesOnly) {
   EXPECT_FALSE(std::filesystem::exists(opened));
 }
 
+TEST_F(StandinTest, NotepadHandsAnExistingTextFileToTheDesktop) {
+  const std::string list = dir / "work/nvqsrtx.txt";
+  writeFile(list, "STORY - Example 10%\r\n");
+  EXPECT_EQ(run("notepad", {"nvqsrtx.txt"}), 0);  // relative to the current folder
+  ASSERT_TRUE(waitForFile(opened));
+  EXPECT_EQ(splitAtNul(readFile(opened)), Words{list});
+  std::filesystem::remove(opened);
+
+  EXPECT_EQ(run("notepad", {"https://www.example.com/"}), 1);
+  EXPECT_EQ(run("notepad", {dir / "work"}), 1);  // a folder is no text file
+  EXPECT_EQ(run("notepad", {}), 2);
+  EXPECT_FALSE(std::filesystem::exists(opened));
+}
+
 TEST_F(StandinTest, ChooserIsInstalledBesideThem) {
   EXPECT_EQ(::access((std::string(NVQ_PROGRAM_DIR) + "/nvqwpselect").c_str(), X_OK), 0);
 }

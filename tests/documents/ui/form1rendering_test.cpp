@@ -8,18 +8,12 @@
 #include <QTextDocument>
 
 #include "documents/form1fixture.h"
+#include "documents/ui/renderingcheck.h"
 #include "richtext/pagesetup.h"
 #include "richtext/rtfreader.h"
 
 namespace nvq::testing {
 namespace {
-
-int pdfPageCount(const QByteArray& pdf) {
-  static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-  int n = 0;
-  for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next()) ++n;
-  return n;
-}
 
 struct RenderedKind {
   const char* name;

@@ -154,7 +154,6 @@ TEST_F(MainScreenLoad, TheDefaultClientFolderIsRestoredWhenItStillExists) {
   writeFile(file("nvq2006f.ini"), file("clients") + "\r\n");
   loaded();
   EXPECT_EQ(screen->clientFolder().toStdString(), file("clients"));
-  EXPECT_EQ(screen->File1->path().toStdString(), file("clients"));
 
   screen.reset();
   writeFile(file("nvq2006f.ini"), file("gone") + "\r\n");
