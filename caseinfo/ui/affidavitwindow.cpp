@@ -296,7 +296,7 @@ void AffidavitWindow::buildSingleValuePages() {
           4200, 500, Qt::AlignLeft | Qt::AlignTop, true);
   Combo3 = makeChoiceBox(Frame5, {"Family Dwelling", "Elsewhere"});
   Combo3->setObjectName("Combo3");
-  twips::place(Combo3, 4500, 2800, 1500, 315);
+  twips::place(Combo3, 4450, 2800, 1750, 315);
   bindChoice(Combo2, r_.samedwelling);
   bindChoice(Combo3, r_.childrenreside);
   bindText(Text11, r_.physicalcare);
