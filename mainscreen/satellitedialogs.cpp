@@ -1,5 +1,7 @@
 #include "mainscreen/satellitedialogs.h"
 
+#include "common/textfile.h"
+
 #include <cctype>
 
 #include "common/format.h"
@@ -99,11 +101,15 @@ AboutTexts aboutTexts(const std::string& firmname, const std::string& initdir,
                 "This program calculates child support according to the Child Support Guidelines of the State "
                 "of Iowa and prepares an affidavit of financial status." +
                 cr + cr;
-  // The maker's contact lines; only the web site is a setting.
-  for (const char* line : {"Drussel & Karvey Publishing", "100 Court Avenue", "Des Moines, Iowa 50309",
-                           "Telephone: (515) 555-0100 or (800) 555-0100", "Fax: (515) 555-0101",
-                           "E-mail: support@norvane.com, orders@norvane.com"})
-    t.textBlock += std::string(line) + cr;
+  // The publisher's contact lines (street, city, telephone, fax, e-mail) are kept by the
+  // installation in "nvq-publisher.txt", one per line; without the file only the
+  // publisher's name and web site show, never an address that may be wrong.
+  std::vector<std::string> contact = {"Drussel & Karvey Publishing"};
+  if (auto lines = readTextLines(inFolder(programFolder, kPublisherFile))) {
+    for (const auto& line : *lines)
+      if (!line.empty()) contact.push_back(line);
+  }
+  for (const auto& line : contact) t.textBlock += line + cr;
   t.textBlock += siteAddress + cr + cr;
 
   t.folderText = "Current file directory:  " + capitals(initdir) + crlf + "Calculation Directory: " +

@@ -14,7 +14,9 @@
 #include "mainscreen/settingsfiles.h"
 #include "mainscreen/ui/clientfilecommands.h"
 #include "mainscreen/ui/custodybuttons.h"
+#include "mainscreen/satellitedialogs.h"
 #include "mainscreen/ui/mainscreen.h"
+#include "mainscreen/ui/satellitewindows.h"
 #include "mainscreen/ui/startupwindow.h"
 #include "platform/folders.h"
 #include "platform/instancelock.h"
@@ -160,6 +162,18 @@ int main(int argc, char** argv) {
                                     [&mainScreen] { mainScreen.recalculate(); },
                                     [&form2] { form2.doform2(); });
   preview.twentyPercentTool = [&twentyTool] { twentyTool.run(); };
+
+  // The About box, the configuration dialog, the online services menu and the order page.
+  nvq::ConfigurationSeams configSeams{seams.setViewingOption};
+  nvq::SatelliteWindows satellites(
+      {dialogs, starter, programFolder, [&mainScreen] { return mainScreen.frameGeometry().topLeft(); },
+       backToMain},
+      state, {nvq::makerSiteAddress(programFolder), nvq::orderSiteAddress(programFolder)}, configSeams,
+      services.endProgram);
+  seams.showAboutBox = [&satellites](QPoint p) { satellites.showAboutBox(p); };
+  seams.showOnlineMenu = [&satellites] { satellites.showOnlineMenu(); };
+  seams.showOrderPage = [&satellites] { satellites.showOrderPage(); };
+  seams.showConfiguration = [&satellites] { satellites.showConfiguration(); };
 
   // The financial affidavit: its document and the affidavit window.
   nvq::FinancialAffidavit affidavit(documents);
