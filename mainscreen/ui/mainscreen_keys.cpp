@@ -55,7 +55,7 @@ bool MainScreen::keyPressed(QKeyEvent* e) {
       return true;
     }
     if (e->key() == Qt::Key_F2 && alt) {
-      if (seams_.showConfigurationDialog) seams_.showConfigurationDialog();
+      if (seams_.showConfiguration) seams_.showConfiguration();
       return false;
     }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && List3->isHidden()) {

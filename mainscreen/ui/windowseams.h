@@ -64,7 +64,6 @@ struct WindowSeams {
   // Whether the wage calculator (Form9) is on the screen: the two wage boxes then leave
   // their amounts to it.
   std::function<bool()> wageCalculatorVisible;
-  std::function<void()> showConfigurationDialog;  // Form17, Alt+F2
   // Whether the viewing-and-printing window is on the screen: a close request that reaches
   // the main screen then (the system shutting down) closes it without the exit question.
   std::function<bool()> viewingWindowVisible;

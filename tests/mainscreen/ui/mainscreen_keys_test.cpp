@@ -58,7 +58,7 @@ TEST_F(Keys, EnterMovesToTheSectionListAndTheNameAndDescriptionBoxesTakeTheirTur
 
 TEST_F(Keys, AltF2ShowsTheConfigurationDialog) {
   int shown = 0;
-  seams.showConfigurationDialog = [&] { ++shown; };
+  seams.showConfiguration = [&] { ++shown; };
   MainScreen& s = ready();
   click(s.List1);
   key(Qt::Key_F2, Qt::AltModifier);
