@@ -1,5 +1,7 @@
 #include "common/textcase.h"
 
+#include <cctype>
+
 namespace nvq {
 namespace {
 
@@ -51,6 +53,11 @@ std::string upperCase(std::string_view utf8) {
     out += utf8[i++];
   }
   return out;
+}
+
+std::string asciiLowerCase(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
 }
 
 }  // namespace nvq

@@ -7,19 +7,10 @@
 
 #include "common/caserecord.h"
 #include "common/format.h"
+#include "common/textcase.h"
 #include "common/textfile.h"
 
 namespace nvq {
-
-namespace {
-
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
-}  // namespace
 
 bool writeRemembered(const std::string& programFolder, const Caserecord& record,
                      std::string* error) {
@@ -137,7 +128,7 @@ WordProcessorCarryOver carryOverWordProcessorChoice(const std::vector<std::strin
     if (line) break;
   }
   if (!line) return WordProcessorCarryOver::StartChooser;
-  std::string l = lower(*line);
+  std::string l = asciiLowerCase(*line);
   for (const char* marker : {"wpwin", "winword", "atlantis"}) {
     if (l.find(marker) != std::string::npos)
       return writeTextLines(destination, {*line}) ? WordProcessorCarryOver::Written
