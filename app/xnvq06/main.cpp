@@ -14,7 +14,9 @@
 #include "mainscreen/settingsfiles.h"
 #include "mainscreen/ui/clientfilecommands.h"
 #include "mainscreen/ui/custodybuttons.h"
+#include "mainscreen/satellitedialogs.h"
 #include "mainscreen/ui/mainscreen.h"
+#include "mainscreen/ui/satellitewindows.h"
 #include "mainscreen/ui/startupwindow.h"
 #include "platform/folders.h"
 #include "platform/instancelock.h"
@@ -24,6 +26,8 @@
 #include "documents/ui/printers.h"
 #include "documents/ui/viewingwindow.h"
 #include "calc/twentypercenttool.h"
+#include "caseinfo/financialaffidavit.h"
+#include "caseinfo/ui/affidavitwindow.h"
 #include "caseinfo/ui/caseinformationwiring.h"
 #include "calc/ui/creditspage.h"
 #include "calc/ui/overridespage.h"
@@ -157,6 +161,50 @@ int main(int argc, char** argv) {
                                     [&mainScreen] { mainScreen.recalculate(); },
                                     [&form2] { form2.doform2(); });
   preview.twentyPercentTool = [&twentyTool] { twentyTool.run(); };
+
+  // The About box, the configuration dialog, the online services menu and the order page.
+  nvq::ConfigurationSeams configSeams{seams.setViewingOption};
+  nvq::SatelliteWindows satellites(
+      {dialogs, starter, programFolder, [&mainScreen] { return mainScreen.frameGeometry().topLeft(); },
+       backToMain},
+      state, {nvq::makerSiteAddress(programFolder), nvq::orderSiteAddress(programFolder)}, configSeams,
+      services.endProgram);
+  seams.showAboutBox = [&satellites](QPoint p) { satellites.showAboutBox(p); };
+  seams.showOnlineMenu = [&satellites] { satellites.showOnlineMenu(); };
+  seams.showOrderPage = [&satellites] { satellites.showOrderPage(); };
+  seams.showConfiguration = [&satellites] { satellites.showConfiguration(); };
+
+  // The financial affidavit: its document and the affidavit window.
+  nvq::FinancialAffidavit affidavit(documents);
+  seams.dofinancialaffidavit = viewing.actions.dofinancialaffidavit = [&affidavit] {
+    affidavit.dofinancialaffidavit();
+  };
+  preview.alteredFinancialAffidavit = [&affidavit] { affidavit.deb(); };
+  nvq::AffidavitServices affidavitServices{
+      programFolder,
+      [&] {
+        mainScreen.List1->setListIndex(0);
+        backToMain();
+      },
+      [&] {
+        backToMain();
+        mainScreen.List1->setListIndex(0);
+        mainScreen.Command4->click();
+      },
+      [&seams] {
+        if (seams.showContentList) seams.showContentList();
+      },
+      [&affidavit] { affidavit.dofinancialaffidavit(); },
+      [&starter] { return starter.start("calc.exe", {}).started; },
+      [&mainScreen] { return mainScreen.monthlySupport(); }};
+  nvq::AffidavitWindow affidavitWindow(caserecord, dialogs, affidavitServices);
+  seams.showAffidavit = [&] {
+    affidavitWindow.move(mainScreen.pos());
+    affidavitWindow.show();
+    affidavitWindow.raise();
+    affidavitWindow.activateWindow();
+    affidavitWindow.setSection(2);
+  };
 
   // The case-information window, built afresh at each opening, and the lawyer list.
   auto caseInformation = nvq::connectCaseInformation(mainScreen);

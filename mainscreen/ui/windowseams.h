@@ -25,6 +25,7 @@ struct WindowSeams {
   std::function<void()> showWageCalculator;   // Form9
   std::function<void()> showOrderPage;        // Form18
   std::function<void()> showOnlineMenu;       // Form14
+  std::function<void()> showConfiguration;    // Form17 (Alt+F2)
 
   // ---- the viewing-and-printing window and the other windows, on each activation --------
   // Loads the viewing window (hidden) when it is not loaded yet and tells its two options.
