@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
     return mainScreen.frameGeometry().topLeft();
   };
   overrides.sectionIndex = [&mainScreen] { return mainScreen.List1->currentRow(); };
+  overrides.showTopicHelp = [&mainScreen] { mainScreen.showHelpRecord(mainScreen.List1->currentRow()); };
   overrides.exchanging = [&custody] { return custody.reverse().running(); };
   nvq::TwentyPercentTool twentyTool(caserecord, calcState, twentyPercent, dialogs,
                                     [&mainScreen] { mainScreen.recalculate(); },
@@ -204,6 +205,22 @@ int main(int argc, char** argv) {
     affidavitWindow.raise();
     affidavitWindow.activateWindow();
     affidavitWindow.setSection(2);
+  };
+
+  // What Start Over and the exit ask of these windows.
+  seams.discardCreditsPage = [&credits] {
+    credits.hide();
+    credits.emptySchoolDistrictLists();
+  };
+  seams.discardViewingWindow = [&calcState, &viewing] {
+    viewing.hide();
+    calcState = nvq::CalcState{};
+    viewing.load();
+  };
+  seams.viewingWindowVisible = [&viewing] { return viewing.isVisible(); };
+  seams.clearAffidavitWindow = [&affidavitWindow] {
+    for (QListWidget* list : {affidavitWindow.List2, affidavitWindow.List3, affidavitWindow.List4}) list->clear();
+    affidavitWindow.setSection(0);
   };
 
   // The case-information window, built afresh at each opening, and the lawyer list.
