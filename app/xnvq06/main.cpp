@@ -26,6 +26,7 @@
 #include "documents/ui/printers.h"
 #include "documents/ui/viewingwindow.h"
 #include "calc/twentypercenttool.h"
+#include "calc/ui/scenariocalculators.h"
 #include "caseinfo/financialaffidavit.h"
 #include "caseinfo/ui/affidavitwindow.h"
 #include "caseinfo/ui/caseinformationwiring.h"
@@ -119,6 +120,27 @@ int main(int argc, char** argv) {
   viewing.actions.doform1 = [&form1] { form1.doform1(); };
 
   nvq::WindowSeams& seams = mainScreen.seams();
+
+  // The every-other-year and shared-custody calculators; the calculation hands them the
+  // support of each pass.
+  nvq::ScenarioCalculators scenarios(caserecord, calcState, everyOtherYear, sharedCustody, calculator,
+                                     dialogs, starter, programFolder);
+  scenarios.doform1 = [&form1] { form1.doform1(); };
+  scenarios.pressReverse = [&custody] { custody.reverse().press(); };
+  scenarios.showPreview = [&preview] {
+    preview.show();
+    preview.raise();
+    preview.activateWindow();
+  };
+  scenarios.showMainScreen = backToMain;
+  scenarios.mainScreenGeometry = [&mainScreen] { return mainScreen.geometry(); };
+  scenarios.mainScreenCorner = [&mainScreen] { return mainScreen.frameGeometry().topLeft(); };
+  seams.passScenarioResult = [&scenarios](nvq::ScenarioCalculator w, int y, double a) {
+    scenarios.passResult(w, y, a);
+  };
+  seams.showEveryOtherYear = [&scenarios] { scenarios.showEveryOtherYear(); };
+  seams.showSharedCustody = [&scenarios] { scenarios.showSharedCustody(); };
+  seams.colourSharedCustodyBoxes = [&scenarios](const QColor& c) { scenarios.colourSharedCustodyBoxes(c); };
   seams.doform1 = [&form1] { form1.doform1(); };
   seams.viewingOptions = [&viewingOptions] { return viewingOptions; };
   seams.setViewingOption = [&viewing](bool weekly, bool ticked) {
