@@ -7,34 +7,6 @@
 namespace nvq {
 namespace {
 
-// Decodes one UTF-8 sequence at text[i]; returns its length, 0 when it is not valid.
-std::size_t decode(std::string_view text, std::size_t i, char32_t& c) {
-  unsigned char b = static_cast<unsigned char>(text[i]);
-  std::size_t len;
-  if (b < 0x80) {
-    c = b;
-    return 1;
-  } else if ((b & 0xE0) == 0xC0) {
-    c = b & 0x1F;
-    len = 2;
-  } else if ((b & 0xF0) == 0xE0) {
-    c = b & 0x0F;
-    len = 3;
-  } else if ((b & 0xF8) == 0xF0) {
-    c = b & 0x07;
-    len = 4;
-  } else {
-    return 0;
-  }
-  if (i + len > text.size()) return 0;
-  for (std::size_t k = 1; k < len; ++k) {
-    unsigned char cb = static_cast<unsigned char>(text[i + k]);
-    if ((cb & 0xC0) != 0x80) return 0;
-    c = (c << 6) | (cb & 0x3F);
-  }
-  return len;
-}
-
 void appendUnicode(std::string& out, char32_t unit) {
   // RTF takes the code unit as a signed 16-bit number.
   int n = static_cast<int>(unit);
@@ -49,7 +21,7 @@ std::string rtfEscape(std::string_view utf8) {
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     char32_t c = 0;
-    std::size_t len = decode(utf8, i, c);
+    std::size_t len = decodeUtf8(utf8, i, c);
     if (len == 0) {
       out += '?';
       ++i;

@@ -1,5 +1,9 @@
 #include "common/textcase.h"
 
+#include <cctype>
+
+#include "common/textfile.h"
+
 namespace nvq {
 namespace {
 
@@ -12,19 +16,6 @@ char32_t upper(char32_t c) {
     case 0x153: return 0x152;
     case 0x17E: return 0x17D;
     default: return c;
-  }
-}
-
-void append(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
 
@@ -44,13 +35,18 @@ std::string upperCase(std::string_view utf8) {
     if ((b & 0xE0) == 0xC0 && i + 1 < utf8.size() &&
         (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
       char32_t c = ((b & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
-      append(out, upper(c));
+      appendUtf8(out, upper(c));
       i += 2;
       continue;
     }
     out += utf8[i++];
   }
   return out;
+}
+
+std::string asciiLowerCase(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
 }
 
 }  // namespace nvq

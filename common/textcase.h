@@ -8,4 +8,8 @@ namespace nvq {
 
 std::string upperCase(std::string_view utf8);
 
+// Lower case of the plain letters, as file names, suffixes and keywords are compared with
+// any letter case; every other byte stays as it is.
+std::string asciiLowerCase(std::string s);
+
 }  // namespace nvq

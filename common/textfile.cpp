@@ -18,6 +18,30 @@ constexpr char32_t kHigh[32] = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+}  // namespace
+
+std::size_t utf8SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
+std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& c) {
+  static constexpr unsigned char kLeadBits[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  const unsigned char b = static_cast<unsigned char>(text[i]);
+  const std::size_t len = utf8SequenceLength(b);
+  if (len == 0 || i + len > text.size()) return 0;
+  c = b & kLeadBits[len];
+  for (std::size_t k = 1; k < len; ++k) {
+    unsigned char cb = static_cast<unsigned char>(text[i + k]);
+    if ((cb & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (cb & 0x3F);
+  }
+  return len;
+}
+
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -35,8 +59,6 @@ void appendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
-
-}  // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes) {
   std::string out;
@@ -56,41 +78,17 @@ std::string utf8ToCp1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    unsigned char b = static_cast<unsigned char>(text[i]);
-    char32_t c;
-    int len;
-    if (b < 0x80) {
-      c = b;
-      len = 1;
-    } else if ((b & 0xE0) == 0xC0) {
-      c = b & 0x1F;
-      len = 2;
-    } else if ((b & 0xF0) == 0xE0) {
-      c = b & 0x0F;
-      len = 3;
-    } else if ((b & 0xF8) == 0xF0) {
-      c = b & 0x07;
-      len = 4;
-    } else {
+    char32_t c = 0;
+    const std::size_t len = decodeUtf8(text, i, c);
+    if (len == 0) {
       out += '?';
+      // A sequence cut off by the end of the text is one character lost, not several.
+      const std::size_t wanted = utf8SequenceLength(static_cast<unsigned char>(text[i]));
+      if (wanted != 0 && i + wanted > text.size()) break;
       ++i;
       continue;
     }
-    if (i + len > text.size()) {
-      out += '?';
-      break;
-    }
-    bool ok = true;
-    for (int k = 1; k < len; ++k) {
-      unsigned char cb = static_cast<unsigned char>(text[i + k]);
-      if ((cb & 0xC0) != 0x80) ok = false;
-      c = (c << 6) | (cb & 0x3F);
-    }
-    i += ok ? len : 1;
-    if (!ok) {
-      out += '?';
-      continue;
-    }
+    i += len;
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
       out += static_cast<char>(c);
       continue;
@@ -122,7 +120,12 @@ std::vector<std::string> splitTextLines(std::string_view data) {
 std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string data;
+  try {
+    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return std::nullopt;  // a read error, such as a folder of that name
+  }
   if (in.bad()) return std::nullopt;
   return splitTextLines(data);
 }

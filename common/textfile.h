@@ -2,6 +2,7 @@
 // Text files on disk are Windows-1252 with CR LF line ends; inside the program all text is
 // UTF-8. Every file the program reads or writes line by line goes through here, so the
 // conversion happens in one place.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,14 @@ namespace nvq {
 std::string cp1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become "?".
 std::string utf8ToCp1252(std::string_view text);
+
+// The length of the UTF-8 sequence that begins with this byte, 0 for a byte no sequence
+// begins with.
+std::size_t utf8SequenceLength(unsigned char lead);
+// Decodes one UTF-8 sequence at text[i]; returns its length, 0 when it is not valid or runs
+// past the end of the text.
+std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& c);
+void appendUtf8(std::string& out, char32_t c);
 
 // The lines of a file's bytes, converted to UTF-8; a line ends at CR LF, a bare LF or a
 // bare CR, and a last line without an end still counts.

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "common/textcase.h"
 #include "mainscreen/settingsfiles.h"
 
 namespace nvq::companions {
@@ -13,12 +14,8 @@ namespace nvq::companions {
 namespace fs = std::filesystem;
 
 namespace {
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
 bool isClientFileName(const std::string& name) {
-  std::string l = lower(name);
+  std::string l = asciiLowerCase(name);
   auto endsWith = [&](const char* ext) { return l.size() > 4 && l.compare(l.size() - 4, 4, ext) == 0; };
   return endsWith(".nvq") || endsWith(".dat");
 }
@@ -34,7 +31,7 @@ std::vector<std::string> listClientFiles(const std::string& folder) {
     if (isClientFileName(name)) names.push_back(name);
   }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    std::string la = lower(a), lb = lower(b);
+    std::string la = asciiLowerCase(a), lb = asciiLowerCase(b);
     return la != lb ? la < lb : a < b;
   });
   return names;

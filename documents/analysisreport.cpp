@@ -189,15 +189,7 @@ void AnalysisReport::splitCustody() {
   const CalcState& s = c_.calcstate;
   const MainScreenState& m = c_.mainscreen;
   const Caserecord& r = c_.caserecord;
-  const bool custodialPetitions = r.petitioner.get() == "C";
-  const Variant& petIncome = custodialPetitions ? s.nmi2 : s.nmi1;
-  const Variant& resIncome = custodialPetitions ? s.nmi1 : s.nmi2;
-  const Variant& petChildren = custodialPetitions ? m.splitx : m.splity;
-  const Variant& resChildren = custodialPetitions ? m.splity : m.splitx;
-  const Variant& petFraction = custodialPetitions ? m.splitgpy : m.splitgpx;
-  const Variant& resFraction = custodialPetitions ? m.splitgpx : m.splitgpy;
-  const Variant& petAmount = custodialPetitions ? m.sp5 : m.sp4;
-  const Variant& resAmount = custodialPetitions ? m.sp4 : m.sp5;
+  const auto [pet, res] = splitCustodySides(r, s, m);
   auto children = [](const Variant& count) {
     return rtfEscape(count.str()) + " child" + (count.num() > 1 ? "ren" : "") + "\\par";
   };
@@ -205,20 +197,20 @@ void AnalysisReport::splitCustody() {
   line("\\b This is a split custody situation\\b0 \\par");
   line("");
   add(kOneColumn);
-  line("Petitioner's net monthly income:\\tab " + formatMoney(petIncome.num()) + "\\par");
-  line("Respondent's net monthly income:\\tab " + formatMoney(resIncome.num()) + "\\par");
+  line("Petitioner's net monthly income:\\tab " + formatMoney(pet.income.num()) + "\\par");
+  line("Respondent's net monthly income:\\tab " + formatMoney(res.income.num()) + "\\par");
   line("");
   line("Petitioner has ");
-  line(children(petChildren));
+  line(children(pet.children));
   line("Respondent has ");
-  line(children(resChildren));
+  line(children(res.children));
   line("");
   line("");
-  line("Petitioner's Guideline percentage\\tab X" + percentNumber(petFraction) + "%\\par");
-  line("Respondent's Guideline percentage\\tab X" + percentNumber(resFraction) + "%\\par");
+  line("Petitioner's Guideline percentage\\tab X" + percentNumber(pet.fraction) + "%\\par");
+  line("Respondent's Guideline percentage\\tab X" + percentNumber(res.fraction) + "%\\par");
   line("");
-  line("Petitioner's Guideline amount of support\\tab " + formatMoney(petAmount.num()) + "\\par");
-  line("Respondent's Guideline amount of support\\tab " + formatMoney(resAmount.num()) + "\\par");
+  line("Petitioner's Guideline amount of support\\tab " + formatMoney(pet.amount.num()) + "\\par");
+  line("Respondent's Guideline amount of support\\tab " + formatMoney(res.amount.num()) + "\\par");
   if (m.splitowe == "C" || m.splitowe == "NC") {
     line("");
     line(rtfEscape(m.splitowe == "C" ? r.name2.get() : r.name1.get()) + " owes " + rtfEscape(m.splitowe1.str()) +

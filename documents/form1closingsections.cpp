@@ -66,32 +66,24 @@ void WorksheetForm1::sectionIIISplit() {
   const CalcState& s = c_.calcstate;
   const MainScreenState& m = c_.mainscreen;
   const Caserecord& r = c_.caserecord;
-  const bool custodialPetitions = r.petitioner.get() == "C";
-  const Variant& petIncome = custodialPetitions ? s.nmi2 : s.nmi1;
-  const Variant& resIncome = custodialPetitions ? s.nmi1 : s.nmi2;
-  const Variant& petChildren = custodialPetitions ? m.splitx : m.splity;
-  const Variant& resChildren = custodialPetitions ? m.splity : m.splitx;
-  const Variant& petPercent = custodialPetitions ? m.splitgpy : m.splitgpx;
-  const Variant& resPercent = custodialPetitions ? m.splitgpx : m.splitgpy;
-  const Variant& petAmount = custodialPetitions ? m.sp5 : m.sp4;
-  const Variant& resAmount = custodialPetitions ? m.sp4 : m.sp5;
+  const auto [pet, res] = splitCustodySides(r, s, m);
 
   line("\\pard \\tx360\\tqr\\tx5500\\tqr\\tx7200\\plain\\f0\\fs20 A.\\tab Petitioner's net monthly income:\\tab " +
-       money(petIncome) + "\\par");
-  line("\\plain\\f0\\fs20\\tab Respondent's net monthly income:\\tab\\tab " + money(resIncome) + "\\par");
+       money(pet.income) + "\\par");
+  line("\\plain\\f0\\fs20\\tab Respondent's net monthly income:\\tab\\tab " + money(res.income) + "\\par");
   line("\\pard \\tx360\\plain\\f0\\fs20 B.\\tab Number of children for whom support is sought:  (split custody)\\par");
-  line("\\pard \\tx360\\plain\\f0\\fs20\\tab Petitioner has " + rtfEscape(petChildren.str()) + " child" +
-       (petChildren.num() > 1 ? "ren" : "") + ", Respondent has " + rtfEscape(resChildren.str()) + " child" +
-       (resChildren.num() > 1 ? "ren" : "") + "\\par");
+  line("\\pard \\tx360\\plain\\f0\\fs20\\tab Petitioner has " + rtfEscape(pet.children.str()) + " child" +
+       (pet.children.num() > 1 ? "ren" : "") + ", Respondent has " + rtfEscape(res.children.str()) + " child" +
+       (res.children.num() > 1 ? "ren" : "") + "\\par");
   line("\\par");
   line("\\pard \\tx360\\tqr\\tx5500\\tqr\\tx7200\\plain\\f0\\fs20\\tab Petitioner's Guideline percentage\\tab X" +
-       percentNumber(petPercent) + "%\\par");
-  line("\\plain\\f0\\fs20\\tab Respondent's Guideline percentage\\tab\\tab X" + percentNumber(resPercent) + "%\\par");
+       percentNumber(pet.fraction) + "%\\par");
+  line("\\plain\\f0\\fs20\\tab Respondent's Guideline percentage\\tab\\tab X" + percentNumber(res.fraction) + "%\\par");
   line("\\par");
   line("\\pard \\tx360\\tqr\\tx5500\\plain\\f0\\fs20 C.\\tab Petitioner's Guideline amount of support\\tab " +
-       money(petAmount) + "\\par");
+       money(pet.amount) + "\\par");
   line("\\pard \\tx360\\tqr\\tx7200\\plain\\f0\\fs20\\tab Respondent's Guideline amount of support\\tab " +
-       money(resAmount) + "\\par");
+       money(res.amount) + "\\par");
   if (m.splitowe == "C" || m.splitowe == "NC")
     line("\\tab " + rtfEscape(m.splitowe == "C" ? r.name2.get() : r.name1.get()) + " owes " +
          rtfEscape(m.splitowe1.str()) + " in monthly child support\\par");

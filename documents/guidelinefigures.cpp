@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/calcstate.h"
+#include "common/caserecord.h"
 #include "common/format.h"
+#include "common/mainscreenstate.h"
 
 namespace nvq {
 
@@ -40,5 +43,12 @@ int noncustodialMedicalShare(double nmi1, double nmi2) {
 }
 
 std::string percentNumber(const Variant& fraction) { return numberText(fraction.num() * 100); }
+
+SplitCustodySides splitCustodySides(const Caserecord& r, const CalcState& s, const MainScreenState& m) {
+  const SplitCustodySide noncustodial{s.nmi1, m.splity, m.splitgpx, m.sp4};
+  const SplitCustodySide custodial{s.nmi2, m.splitx, m.splitgpy, m.sp5};
+  if (r.petitioner.get() == "C") return {custodial, noncustodial};
+  return {noncustodial, custodial};
+}
 
 }  // namespace nvq

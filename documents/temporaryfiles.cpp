@@ -5,14 +5,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/textcase.h"
+
 namespace nvq {
 namespace {
-
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
 
 bool isTemporaryDocument(const std::string& lowerName) {
   return lowerName.size() >= 5 && lowerName.front() == '~' &&
@@ -29,7 +25,7 @@ void deleteTemporaryFiles(const std::string& programFolder) {
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
-    std::string name = lower(it->path().filename().string());
+    std::string name = asciiLowerCase(it->path().filename().string());
     if (name == "nvqtemp.txt") doomed.insert(doomed.begin(), it->path());
     else if (isTemporaryDocument(name)) doomed.push_back(it->path());
   }

@@ -2,75 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 #include "common/caserecord.h"
 #include "common/format.h"
+#include "common/textcase.h"
 #include "common/textfile.h"
 
 namespace nvq {
-
-namespace {
-
-std::string trimBlanks(const std::string& s) {
-  auto b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return {};
-  auto e = s.find_last_not_of(" \t");
-  return s.substr(b, e - b + 1);
-}
-
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
-// A whole decimal number: optional sign, digits with at most one point, optional exponent.
-std::optional<double> parseNumber(const std::string& s) {
-  if (s.empty()) return std::nullopt;
-  const char* begin = s.c_str();
-  char* end = nullptr;
-  errno = 0;
-  double v = std::strtod(begin, &end);
-  if (end == begin || *end != '\0' || errno == ERANGE) return std::nullopt;
-  // strtod also takes "inf", "nan" and hexadecimal forms, which no settings file holds.
-  for (char c : s)
-    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' ||
-          c == 'e' || c == 'E'))
-      return std::nullopt;
-  return v;
-}
-
-}  // namespace
-
-std::string withTrailingSeparator(std::string folder) {
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder;
-}
-
-std::string inFolder(const std::string& folder, const std::string& name) {
-  return withTrailingSeparator(folder) + name;
-}
-
-std::optional<double> readNumberSetting(const std::string& path) {
-  auto line = readFirstLine(path);
-  if (!line) return std::nullopt;
-  std::string item = line->substr(0, line->find(','));
-  return parseNumber(trimBlanks(item));
-}
-
-bool writeNumberSetting(const std::string& path, double value, std::string* error) {
-  return writeTextLines(path, {printForm(value)}, error);
-}
-
-std::optional<std::string> readFirstLine(const std::string& path) {
-  auto lines = readTextLines(path);
-  if (!lines || lines->empty()) return std::nullopt;
-  return lines->front();
-}
 
 bool writeRemembered(const std::string& programFolder, const Caserecord& record,
                      std::string* error) {
@@ -103,7 +43,7 @@ std::optional<std::uint32_t> parseColourValue(const std::string& text) {
     }
     return v;
   }
-  auto n = parseNumber(t);
+  auto n = parseNumberSetting(t);
   if (!n || *n != static_cast<double>(static_cast<long long>(*n))) return std::nullopt;
   long long whole = static_cast<long long>(*n);
   // A 32-bit value: system colours are negative when written as a decimal number.
@@ -188,7 +128,7 @@ WordProcessorCarryOver carryOverWordProcessorChoice(const std::vector<std::strin
     if (line) break;
   }
   if (!line) return WordProcessorCarryOver::StartChooser;
-  std::string l = lower(*line);
+  std::string l = asciiLowerCase(*line);
   for (const char* marker : {"wpwin", "winword", "atlantis"}) {
     if (l.find(marker) != std::string::npos)
       return writeTextLines(destination, {*line}) ? WordProcessorCarryOver::Written

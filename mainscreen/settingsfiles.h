@@ -1,29 +1,18 @@
 #pragma once
 // The small settings and support files of the program folder. A missing, unreadable or
 // garbled file never stops the program and never shows a message: each reader says "no
-// value" and its caller keeps its default.
+// value" and its caller keeps its default. The one-value readers and writers are in
+// common/settingsfile.h.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/settingsfile.h"
+
 namespace nvq {
 
 class Caserecord;
-
-// The folder with one trailing "/" added when it has none.
-std::string withTrailingSeparator(std::string folder);
-// A file of that folder.
-std::string inFolder(const std::string& folder, const std::string& name);
-
-// ---- one-value settings files ------------------------------------------------------------
-// A number file is read back as its first item (up to a comma or the end of the first
-// line), blanks dropped; no value when the file is missing or the item is not a number.
-std::optional<double> readNumberSetting(const std::string& path);
-// Written from the start, in print form (" 1 ", " 0 ").
-bool writeNumberSetting(const std::string& path, double value, std::string* error = nullptr);
-// The first line, whole; no value when the file is missing or has no line.
-std::optional<std::string> readFirstLine(const std::string& path);
 
 // ---- remembered lawyer, firm and court values ("nvqmem.txt") ---------------------------------
 inline constexpr const char* kRememberedFile = "nvqmem.txt";

@@ -10,16 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/textcase.h"
 #include "platform/folders.h"
 
 namespace nvq::platform {
 namespace {
-
-std::string fold(const std::string& s) {
-  std::string out = s;
-  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 std::string normalKey(std::string path) {
   while (!path.empty() && path.back() == '\\') path.pop_back();
@@ -84,7 +79,7 @@ FileRegistryStore::Contents FileRegistryStore::load() const {
         current = nullptr;
         continue;
       }
-      Key& k = contents[fold(path)];
+      Key& k = contents[asciiLowerCase(path)];
       if (k.path.empty()) k.path = path;
       current = &k;
       continue;
@@ -104,7 +99,7 @@ FileRegistryStore::Contents FileRegistryStore::load() const {
     ++pos;
     auto v = unquote(line, pos);
     if (!v) continue;
-    current->values[fold(name)] = {name, *v};
+    current->values[asciiLowerCase(name)] = {name, *v};
   }
   return contents;
 }
@@ -146,7 +141,7 @@ bool FileRegistryStore::createKey(const std::string& keyPath) {
   for (std::size_t i = 0; i <= path.size(); ++i) {
     if (i < path.size() && path[i] != '\\') continue;
     std::string part = path.substr(0, i);
-    Key& k = contents[fold(part)];
+    Key& k = contents[asciiLowerCase(part)];
     if (k.path.empty()) {
       k.path = part;
       changed = true;
@@ -158,23 +153,23 @@ bool FileRegistryStore::createKey(const std::string& keyPath) {
 bool FileRegistryStore::setValue(const std::string& keyPath, const std::string& name,
                                  const std::string& value) {
   Contents contents = load();
-  auto it = contents.find(fold(normalKey(keyPath)));
+  auto it = contents.find(asciiLowerCase(normalKey(keyPath)));
   if (it == contents.end()) return false;
-  it->second.values[fold(name)] = {name, value};
+  it->second.values[asciiLowerCase(name)] = {name, value};
   return save(contents);
 }
 
 std::optional<std::string> FileRegistryStore::value(const std::string& keyPath, const std::string& name) const {
   Contents contents = load();
-  auto it = contents.find(fold(normalKey(keyPath)));
+  auto it = contents.find(asciiLowerCase(normalKey(keyPath)));
   if (it == contents.end()) return std::nullopt;
-  auto v = it->second.values.find(fold(name));
+  auto v = it->second.values.find(asciiLowerCase(name));
   if (v == it->second.values.end()) return std::nullopt;
   return v->second.second;
 }
 
 bool FileRegistryStore::keyExists(const std::string& keyPath) const {
-  return load().count(fold(normalKey(keyPath))) > 0;
+  return load().count(asciiLowerCase(normalKey(keyPath))) > 0;
 }
 
 }  // namespace nvq::platform

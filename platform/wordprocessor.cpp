@@ -8,17 +8,13 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "common/textcase.h"
 #include "common/textfile.h"
 
 namespace fs = std::filesystem;
 
 namespace nvq::platform {
 namespace {
-
-std::string lower(std::string s) {
-  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 std::string defaultTempBase() {
   const char* t = std::getenv("TMPDIR");
@@ -114,7 +110,7 @@ std::string documentPathFromArguments(const std::vector<std::string>& arguments)
 std::optional<std::string> handOverAsRtf(const std::string& document, const std::string& tempBase,
                                          std::string* error) {
   fs::path doc(document);
-  if (lower(doc.extension().string()) != ".tmp") return document;
+  if (asciiLowerCase(doc.extension().string()) != ".tmp") return document;
   std::string tmpl = (tempBase.empty() ? defaultTempBase() : tempBase) + "/nvq-wp-XXXXXX";
   if (!::mkdtemp(tmpl.data())) {
     if (error) *error = std::strerror(errno);

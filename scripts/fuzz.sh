@@ -13,5 +13,13 @@ corpus="$build/corpus"
 mkdir -p "$corpus"
 cp tests/mainscreen/data/*.nvq tests/mainscreen/data/*.dat "$corpus"/
 echo "Fuzzing the client-file reader for ${seconds} s"
-"$build/fuzz/clientfile_fuzz" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
-  -max_len=32768 -print_final_stats=1 -artifact_prefix="$build/" "$corpus"
+# The fuzzer's progress lines go to a log; a failure prints its end, with the report.
+log="$build/fuzz.log"
+if ! "$build/fuzz/clientfile_fuzz" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+  -max_len=32768 -print_final_stats=1 -artifact_prefix="$build/" "$corpus" >"$log" 2>&1; then
+  tail -n 80 "$log"
+  echo "The client-file fuzz test failed; the input that failed is in $build/"
+  exit 1
+fi
+grep -E '^stat::number_of_executed_units|^Done ' "$log" || true
+echo "Fuzzing found no fault."

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace nvq::twips {
@@ -29,6 +30,8 @@ int toPixelsX(int t) { return scale(t, logicalDpiX()); }
 int toPixelsY(int t) { return scale(t, logicalDpiY()); }
 int fromPixelsX(int p) { return unscale(p, logicalDpiX()); }
 int fromPixelsY(int p) { return unscale(p, logicalDpiY()); }
+int toPixelsX(double t) { return static_cast<int>(std::lround(t * logicalDpiX() / kPerInch)); }
+int toPixelsY(double t) { return static_cast<int>(std::lround(t * logicalDpiY() / kPerInch)); }
 
 QPoint point(int left, int top) { return {toPixelsX(left), toPixelsY(top)}; }
 QSize size(int width, int height) { return {toPixelsX(width), toPixelsY(height)}; }
@@ -44,6 +47,22 @@ void resize(QWidget* w, int width, int height) { w->resize(size(width, height));
 
 QSize clientSizeOfWindow(int outerWidth, int outerHeight) {
   return size(outerWidth - 2 * kBorder, outerHeight - kCaption - kBorder);
+}
+
+QSize clientSizeOfFramedWindow(double outerWidth, double outerHeight) {
+  return QSize(std::max(1, toPixelsX(outerWidth - 2 * kBorder)),
+               std::max(1, toPixelsY(outerHeight - 2 * kBorder - kCaption)));
+}
+
+QSize outerSizeOfFramedWindow(const QSize& client) {
+  return QSize(fromPixelsX(client.width()) + 2 * kBorder,
+               fromPixelsY(client.height()) + 2 * kBorder + kCaption);
+}
+
+QSize screenSize() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return QSize(1024 * 15, 768 * 15);
+  return QSize(fromPixelsX(s->geometry().width()), fromPixelsY(s->geometry().height()));
 }
 
 }  // namespace nvq::twips

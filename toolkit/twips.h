@@ -19,6 +19,9 @@ int toPixelsX(int twips);
 int toPixelsY(int twips);
 int fromPixelsX(int pixels);
 int fromPixelsY(int pixels);
+// For designed values that come from a settings file and need not be whole.
+int toPixelsX(double twips);
+int toPixelsY(double twips);
 
 QPoint point(int left, int top);
 QSize size(int width, int height);
@@ -33,5 +36,14 @@ void resize(QWidget* w, int width, int height);
 // area a window gets here is that size less a standard border (60 twips each side) and
 // caption (345 twips).
 QSize clientSizeOfWindow(int outerWidth, int outerHeight);
+
+// The document windows count the border at the top as well as at the bottom, and a client
+// area never comes out smaller than one pixel; outerSizeOfFramedWindow is the way back, in
+// twips, for the size a window writes to its settings file.
+QSize clientSizeOfFramedWindow(double outerWidth, double outerHeight);
+QSize outerSizeOfFramedWindow(const QSize& client);
+
+// The size of the primary screen in twips (1024 x 768 pixels at 96 DPI where there is none).
+QSize screenSize();
 
 }  // namespace nvq::twips

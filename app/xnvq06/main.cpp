@@ -14,7 +14,9 @@
 #include "mainscreen/settingsfiles.h"
 #include "mainscreen/ui/clientfilecommands.h"
 #include "mainscreen/ui/custodybuttons.h"
+#include "mainscreen/satellitedialogs.h"
 #include "mainscreen/ui/mainscreen.h"
+#include "mainscreen/ui/satellitewindows.h"
 #include "mainscreen/ui/startupwindow.h"
 #include "platform/folders.h"
 #include "platform/instancelock.h"
@@ -24,6 +26,9 @@
 #include "documents/ui/printers.h"
 #include "documents/ui/viewingwindow.h"
 #include "calc/twentypercenttool.h"
+#include "calc/ui/scenariocalculators.h"
+#include "caseinfo/financialaffidavit.h"
+#include "caseinfo/ui/affidavitwindow.h"
 #include "caseinfo/ui/caseinformationwiring.h"
 #include "calc/ui/creditspage.h"
 #include "calc/ui/overridespage.h"
@@ -115,6 +120,27 @@ int main(int argc, char** argv) {
   viewing.actions.doform1 = [&form1] { form1.doform1(); };
 
   nvq::WindowSeams& seams = mainScreen.seams();
+
+  // The every-other-year and shared-custody calculators; the calculation hands them the
+  // support of each pass.
+  nvq::ScenarioCalculators scenarios(caserecord, calcState, everyOtherYear, sharedCustody, calculator,
+                                     dialogs, starter, programFolder);
+  scenarios.doform1 = [&form1] { form1.doform1(); };
+  scenarios.pressReverse = [&custody] { custody.reverse().press(); };
+  scenarios.showPreview = [&preview] {
+    preview.show();
+    preview.raise();
+    preview.activateWindow();
+  };
+  scenarios.showMainScreen = backToMain;
+  scenarios.mainScreenGeometry = [&mainScreen] { return mainScreen.geometry(); };
+  scenarios.mainScreenCorner = [&mainScreen] { return mainScreen.frameGeometry().topLeft(); };
+  seams.passScenarioResult = [&scenarios](nvq::ScenarioCalculator w, int y, double a) {
+    scenarios.passResult(w, y, a);
+  };
+  seams.showEveryOtherYear = [&scenarios] { scenarios.showEveryOtherYear(); };
+  seams.showSharedCustody = [&scenarios] { scenarios.showSharedCustody(); };
+  seams.colourSharedCustodyBoxes = [&scenarios](const QColor& c) { scenarios.colourSharedCustodyBoxes(c); };
   seams.doform1 = [&form1] { form1.doform1(); };
   seams.viewingOptions = [&viewingOptions] { return viewingOptions; };
   seams.setViewingOption = [&viewing](bool weekly, bool ticked) {
@@ -152,11 +178,72 @@ int main(int argc, char** argv) {
     return mainScreen.frameGeometry().topLeft();
   };
   overrides.sectionIndex = [&mainScreen] { return mainScreen.List1->currentRow(); };
+  overrides.showTopicHelp = [&mainScreen] { mainScreen.showHelpRecord(mainScreen.List1->currentRow()); };
   overrides.exchanging = [&custody] { return custody.reverse().running(); };
   nvq::TwentyPercentTool twentyTool(caserecord, calcState, twentyPercent, dialogs,
                                     [&mainScreen] { mainScreen.recalculate(); },
                                     [&form2] { form2.doform2(); });
   preview.twentyPercentTool = [&twentyTool] { twentyTool.run(); };
+
+  // The About box, the configuration dialog, the online services menu and the order page.
+  nvq::ConfigurationSeams configSeams{seams.setViewingOption};
+  nvq::SatelliteWindows satellites(
+      {dialogs, starter, programFolder, [&mainScreen] { return mainScreen.frameGeometry().topLeft(); },
+       backToMain},
+      state, {nvq::makerSiteAddress(programFolder), nvq::orderSiteAddress(programFolder)}, configSeams,
+      services.endProgram);
+  seams.showAboutBox = [&satellites](QPoint p) { satellites.showAboutBox(p); };
+  seams.showOnlineMenu = [&satellites] { satellites.showOnlineMenu(); };
+  seams.showOrderPage = [&satellites] { satellites.showOrderPage(); };
+  seams.showConfiguration = [&satellites] { satellites.showConfiguration(); };
+
+  // The financial affidavit: its document and the affidavit window.
+  nvq::FinancialAffidavit affidavit(documents);
+  seams.dofinancialaffidavit = viewing.actions.dofinancialaffidavit = [&affidavit] {
+    affidavit.dofinancialaffidavit();
+  };
+  preview.alteredFinancialAffidavit = [&affidavit] { affidavit.deb(); };
+  nvq::AffidavitServices affidavitServices{
+      programFolder,
+      [&] {
+        mainScreen.List1->setListIndex(0);
+        backToMain();
+      },
+      [&] {
+        backToMain();
+        mainScreen.List1->setListIndex(0);
+        mainScreen.Command4->click();
+      },
+      [&seams] {
+        if (seams.showContentList) seams.showContentList();
+      },
+      [&affidavit] { affidavit.dofinancialaffidavit(); },
+      [&starter] { return starter.start("calc.exe", {}).started; },
+      [&mainScreen] { return mainScreen.monthlySupport(); }};
+  nvq::AffidavitWindow affidavitWindow(caserecord, dialogs, affidavitServices);
+  seams.showAffidavit = [&] {
+    affidavitWindow.move(mainScreen.pos());
+    affidavitWindow.show();
+    affidavitWindow.raise();
+    affidavitWindow.activateWindow();
+    affidavitWindow.setSection(2);
+  };
+
+  // What Start Over and the exit ask of these windows.
+  seams.discardCreditsPage = [&credits] {
+    credits.hide();
+    credits.emptySchoolDistrictLists();
+  };
+  seams.discardViewingWindow = [&calcState, &viewing] {
+    viewing.hide();
+    calcState = nvq::CalcState{};
+    viewing.load();
+  };
+  seams.viewingWindowVisible = [&viewing] { return viewing.isVisible(); };
+  seams.clearAffidavitWindow = [&affidavitWindow] {
+    for (QListWidget* list : {affidavitWindow.List2, affidavitWindow.List3, affidavitWindow.List4}) list->clear();
+    affidavitWindow.setSection(0);
+  };
 
   // The case-information window, built afresh at each opening, and the lawyer list.
   auto caseInformation = nvq::connectCaseInformation(mainScreen);

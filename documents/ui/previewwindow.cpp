@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 #include "documents/ui/printerlist.h"
-#include "documents/ui/twipsunits.h"
+#include "toolkit/twips.h"
 #include "documents/viewsettings.h"
 #include "richtext/pagesetup.h"
 #include "richtext/rtfreader.h"
@@ -56,7 +56,7 @@ PreviewWindow::PreviewWindow(std::string programFolder, Dialogs& dialogs,
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   // The text control sits 30 twips in from the window's edges.
-  const int inset = docui::twipsToPixelsX(30);
+  const int inset = twips::toPixelsX(30);
   layout->setContentsMargins(inset, inset, inset, inset);
   TXTextControl1 = new PageView(central);
   TXTextControl1->setObjectName("TXTextControl1");
@@ -126,8 +126,8 @@ void PreviewWindow::buildMenus() {
 // ---- loading ---------------------------------------------------------------------------
 
 void PreviewWindow::create() {
-  const QSizeF screen = docui::screenTwips();
-  const auto values = viewsettings::readNumbers(settingsPath(viewsettings::kGeometryFile), 4);
+  const QSize screen = twips::screenSize();
+  const auto values = readNumberLines(settingsPath(viewsettings::kGeometryFile), 4);
   double left = values.size() > 0 ? values[0] : kDesignLeft;
   double top = values.size() > 1 ? values[1] : kDesignTop;
   double width = screen.width(), height = screen.height();
@@ -137,8 +137,8 @@ void PreviewWindow::create() {
     width = values[2];
     height = values[3];
   }
-  move(docui::twipsToPixelsX(left), docui::twipsToPixelsY(top));
-  resize(docui::clientSizeForOuter(width, height));
+  move(twips::toPixelsX(left), twips::toPixelsY(top));
+  resize(twips::clientSizeOfFramedWindow(width, height));
   TXTextControl1->setZoom(100);
   viewingFont_.clear();
   created_ = true;
@@ -206,14 +206,14 @@ void PreviewWindow::activation() {
 }
 
 void PreviewWindow::keepReachable() {
-  const QSizeF screen = docui::screenTwips();
-  double left = docui::pixelsToTwipsX(pos().x());
-  double top = docui::pixelsToTwipsY(pos().y());
+  const QSize screen = twips::screenSize();
+  double left = twips::fromPixelsX(pos().x());
+  double top = twips::fromPixelsY(pos().y());
   if (left < 0) left = 0;
   if (top < 0) top = 0;
   if (left > screen.width()) left = 0;
   if (top > screen.height()) top = 0;
-  const QPoint wanted(docui::twipsToPixelsX(left), docui::twipsToPixelsY(top));
+  const QPoint wanted(twips::toPixelsX(left), twips::toPixelsY(top));
   if (wanted != pos()) move(wanted);
 }
 
@@ -356,10 +356,10 @@ void PreviewWindow::returnToMainScreen() {
 // ---- closing ---------------------------------------------------------------------------
 
 void PreviewWindow::writeGeometry() {
-  const QSizeF outer = docui::outerTwipsForClient(size());
-  viewsettings::writeNumbers(settingsPath(viewsettings::kGeometryFile),
-                             {docui::pixelsToTwipsX(pos().x()), docui::pixelsToTwipsY(pos().y()),
-                              outer.width(), outer.height()});
+  const QSize outer = twips::outerSizeOfFramedWindow(size());
+  const QPoint at(twips::fromPixelsX(pos().x()), twips::fromPixelsY(pos().y()));
+  writeNumberLines(settingsPath(viewsettings::kGeometryFile),
+                   {double(at.x()), double(at.y()), double(outer.width()), double(outer.height())});
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent* e) {

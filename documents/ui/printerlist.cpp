@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "documents/ui/twipsunits.h"
+#include "toolkit/twips.h"
 #include "documents/viewsettings.h"
 
 namespace nvq {
@@ -23,12 +23,12 @@ PrinterList::PrinterList(std::string programFolder, Printers& printers,
   QFont f(QStringLiteral("Liberation Sans"));
   f.setPointSizeF(8.25);
   setFont(f);
-  const QSize client = docui::clientSizeForOuter(kDesignWidth, kDesignHeight);
+  const QSize client = twips::clientSizeOfFramedWindow(kDesignWidth, kDesignHeight);
   setFixedSize(client);
-  move(docui::twipsToPixelsX(kDesignLeft), docui::twipsToPixelsY(kDesignTop));
+  move(twips::toPixelsX(kDesignLeft), twips::toPixelsY(kDesignTop));
 
-  const int labelHeight = docui::twipsToPixelsY(285);
-  const int gap = docui::twipsToPixelsY(60);
+  const int labelHeight = twips::toPixelsY(285);
+  const int gap = twips::toPixelsY(60);
   List1 = new QListWidget(this);
   List1->setObjectName("List1");
   List1->setGeometry(0, 0, client.width(), client.height() - labelHeight - 2 * gap);
@@ -39,7 +39,7 @@ PrinterList::PrinterList(std::string programFolder, Printers& printers,
   // A failure here leaves what was filled: the list without the label, or nothing.
   try {
     List1->addItems(printers_.installedPrinters());
-    if (auto name = viewsettings::readFirstLine(programFolder_ + viewsettings::kPrinterFile))
+    if (auto name = readFirstLine(programFolder_ + viewsettings::kPrinterFile))
       Label1->setText(QStringLiteral("Printer:  ") + QString::fromStdString(*name));
   } catch (...) {
   }
@@ -59,7 +59,7 @@ void PrinterList::choose(int row) {
           break;
         }
       }
-      viewsettings::writeLine(programFolder_ + viewsettings::kPrinterFile, name.toStdString());
+      writeLineSetting(programFolder_ + viewsettings::kPrinterFile, name.toStdString());
     }
   } catch (...) {
   }

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QKeyEvent>
 
-#include "documents/ui/twipsunits.h"
+#include "toolkit/twips.h"
 #include "documents/viewsettings.h"
 
 namespace nvq {
@@ -54,15 +54,15 @@ ViewingWindow::ViewingWindow(Caserecord& caserecord, CalcState& calcstate, Viewi
   pal.setColor(QPalette::Window, kBackColour);
   setPalette(pal);
   setAutoFillBackground(true);
-  const QSize client = docui::clientSizeForOuter(kDesignWidth, kDesignHeight);
+  const QSize client = twips::clientSizeOfFramedWindow(kDesignWidth, kDesignHeight);
   setFixedSize(client);
-  move(docui::twipsToPixelsX(kDesignLeft), docui::twipsToPixelsY(kDesignTop));
+  move(twips::toPixelsX(kDesignLeft), twips::toPixelsY(kDesignTop));
 
   Label2 = new QLabel(QStringLiteral("Select A Form To View Below:"), this);
-  Label2->setGeometry(docui::twipsRect(240, 120, 3900, 255));
+  Label2->setGeometry(twips::rect(240, 120, 3900, 255));
 
   List4 = new QListWidget(this);
-  List4->setGeometry(docui::twipsRect(240, 390, 3900, 1440));
+  List4->setGeometry(twips::rect(240, 390, 3900, 1440));
   QPalette listPal = List4->palette();
   listPal.setColor(QPalette::Base, kListColour);
   List4->setPalette(listPal);
@@ -73,14 +73,14 @@ ViewingWindow::ViewingWindow(Caserecord& caserecord, CalcState& calcstate, Viewi
   // The captions stand left of the boxes.
   Check2 = new QCheckBox(QStringLiteral("Form 1 - Show weekly child support amount"), this);
   Check2->setLayoutDirection(Qt::RightToLeft);
-  Check2->setGeometry(docui::twipsRect(240, 1950, 3900, 255));
+  Check2->setGeometry(twips::rect(240, 1950, 3900, 255));
   Check1 = new QCheckBox(QStringLiteral("Form 1 - Show uncovered medical percentage"), this);
   Check1->setLayoutDirection(Qt::RightToLeft);
-  Check1->setGeometry(docui::twipsRect(240, 2250, 3900, 255));
+  Check1->setGeometry(twips::rect(240, 2250, 3900, 255));
 
   Command2 = new QPushButton(QStringLiteral("CLOSE WINDOW"), this);
   Command2->setFont(windowFont(true));
-  Command2->setGeometry(docui::twipsRect(1290, 2640, 1800, 420));
+  Command2->setGeometry(twips::rect(1290, 2640, 1800, 420));
 
   Command8 = new QPushButton(QStringLiteral("ANALYSIS"), this);
   Command8->setVisible(false);
@@ -118,7 +118,7 @@ void ViewingWindow::load() {
   caserecord_.represent = std::string("Petitioner");
   caserecord_.petitioner = std::string("NC");
   auto ticked = [this](const char* file) {
-    auto v = viewsettings::readNumberValue(programFolder_ + file);
+    auto v = readNumberSetting(programFolder_ + file);
     return v && *v == 1;
   };
   Check2->setChecked(ticked(viewsettings::kWeeklyFile));

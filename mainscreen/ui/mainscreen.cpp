@@ -86,6 +86,7 @@ MainScreen::MainScreen(ProgramServices services, WindowSeams seams, QWidget* par
   connectShell();
   connectPopupMenus();
   connectClientFilesPanel();
+  connectEntry();
   keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return keyPressed(e); });
   WindowActivation::instance().track(
       this, [this] { activate(); },
@@ -281,18 +282,8 @@ void MainScreen::showBeyondGuidelines(const std::string& caption) {
 
 void MainScreen::hideBeyondGuidelines() { Label40->hide(); }
 
-void MainScreen::hidePeriodList() { List3->hide(); }
-
 void MainScreen::passResult(ScenarioCalculator which, int year, double amount) {
   if (seams_.passScenarioResult) seams_.passScenarioResult(which, year, amount);
-}
-
-bool MainScreen::keyPressed(QKeyEvent* e) {
-  if (e->key() == Qt::Key_F9 && (e->modifiers() & Qt::AltModifier)) {
-    closeSignal();
-    return true;
-  }
-  return false;
 }
 
 }  // namespace nvq

@@ -9,8 +9,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,6 +106,29 @@ class MainScreen : public QWidget, public CalcOutput {
   // True (and the focus handed to the period list) while an amount waits for its period.
   bool periodListGuard();
 
+  // ---- entering a case (mainscreen_entry.cpp, mainscreen_choices.cpp) ------------------
+  // Applies the period chosen in the period list to the amount that waits for it, then
+  // recalculates; nothing while the list is not open.
+  void period();
+  // The amount box of that number (3 for Text3), or nullptr.
+  QLineEdit* amountBox(int number) const;
+
+  // ---- keys, topic help, exit and Start Over (mainscreen_keys.cpp, mainscreen_startover.cpp)
+  // The help topic of a section-list row, as F1 shows it.
+  void topicHelp(int row);
+  // The record of "nvqhelp.txt" with that key in a message titled "Help - " and its title
+  // (the overrides page's help too); with `offerIpersInformation` the message asks whether
+  // to go on to the IPERS information. No record: "No help is available for this subject".
+  Answer showHelpRecord(int key, bool offerIpersInformation = false);
+  // The IPERS and child-care information.
+  void ipersInformation();
+  // Every input back to its new-case value, the window's own parts with it, and a
+  // recalculation.
+  void clear();
+  // Start Over: after its question, the case, the calculation state and the pages built
+  // from them begin again.
+  void startOver();
+
   // The school districts read at start-up, in file order.
   const std::vector<std::string>& schoolDistricts() const { return schoolDistricts_; }
   // The folder the client-files panel shows.
@@ -154,6 +179,7 @@ class MainScreen : public QWidget, public CalcOutput {
 
  protected:
   void mouseMoveEvent(QMouseEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   // Building the window (mainscreen_build.cpp, mainscreen_frames.cpp).
@@ -208,6 +234,37 @@ class MainScreen : public QWidget, public CalcOutput {
   void label41Click();
   void label44Click();
   void monthlySupportClick();
+
+  // Entering a case.
+  void connectEntry();
+  void connectAmountBoxes();
+  void connectPeriodList();
+  void connectChoices();
+  void connectHelp();
+  bool amountKey(QLineEdit* box, QKeyEvent* e);
+  void amountEntered(QLineEdit* box);
+  void amountLeft(QLineEdit* box);
+  void openPeriodList(QLineEdit* box);
+  void periodListEntered();
+  void periodListLeft(QFocusEvent* e);
+  void periodListClosedWithoutChoice();
+  bool periodListKey(QKeyEvent* e);
+  void choosePeriod(int row);
+  void setInputsEnabled(bool on);
+  void choiceLeft(QComboBox* box);
+  void flagChanged();
+  bool wageCalculatorShown() const;
+  void enterKey();
+  void showTopicOfSection();
+  // Focus events of the inputs: an input counts as left only after it was entered, as the
+  // user sees it (not when a focus change is taken back before it arrives).
+  bool inputFocusIn(QWidget* w, QFocusEvent* e);
+  bool inputFocusOut(QWidget* w, QFocusEvent* e);
+  std::map<QLineEdit*, Text*> amountFields_;
+  QPointer<QWidget> entered_;
+  bool periodListOpen_ = false;
+  bool closingPeriodList_ = false;
+  bool flagRecalculationWaits_ = false;
 
   ProgramServices services_;
   WindowSeams seams_;

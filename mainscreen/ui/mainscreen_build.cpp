@@ -140,12 +140,12 @@ void MainScreen::buildLeftColumn() {
 
 void MainScreen::buildButtonBar() {
   // In the order a user looks for them: documents and files first, EXIT last.
-  struct Spec {
+  struct ButtonPlace {
     Button** member;
     const char* name;
     const char* caption;
     int height;
-  } specs[] = {
+  } places[] = {
       {&Command5, "Command5", "FORMS-PRINT", 405},
       {&Command4, "Command4", "CLIENT FILES Open and Save Files", 660},
       {&Command24, "Command24", "Client Info", 405},
@@ -162,7 +162,7 @@ void MainScreen::buildButtonBar() {
       {&Command1, "Command1", "EXIT", 405},
   };
   int top = 105;
-  for (const Spec& s : specs) {
+  for (const ButtonPlace& s : places) {
     Button* b = button(this, s.name, s.caption, 8160, top, 1440, s.height);
     *s.member = b;
     buttonBar_.push_back(b);

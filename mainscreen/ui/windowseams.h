@@ -25,6 +25,7 @@ struct WindowSeams {
   std::function<void()> showWageCalculator;   // Form9
   std::function<void()> showOrderPage;        // Form18
   std::function<void()> showOnlineMenu;       // Form14
+  std::function<void()> showConfiguration;    // Form17 (Alt+F2)
 
   // ---- the viewing-and-printing window and the other windows, on each activation --------
   // Loads the viewing window (hidden) when it is not loaded yet and tells its two options.
@@ -58,6 +59,24 @@ struct WindowSeams {
   // ---- client files --------------------------------------------------------------------------
   std::function<void()> openClientFile;  // OPEN A FILE reads `f2open` or asks for a file
   std::function<void()> saveClientFile;  // SAVE A FILE
+
+  // ---- entering a case, keys and exit ---------------------------------------------------------
+  // Whether the wage calculator (Form9) is on the screen: the two wage boxes then leave
+  // their amounts to it.
+  std::function<bool()> wageCalculatorVisible;
+  // Whether the viewing-and-printing window is on the screen: a close request that reaches
+  // the main screen then (the system shutting down) closes it without the exit question.
+  std::function<bool()> viewingWindowVisible;
+
+  // ---- Start Over ---------------------------------------------------------------------------
+  // The additional tax credits page (Form7) goes with its entries; it is built afresh at
+  // its next use.
+  std::function<void()> discardCreditsPage;
+  // The viewing-and-printing window (Form5) goes: the calculation state becomes empty, and
+  // the window is built afresh, with its load defaults, at its next use.
+  std::function<void()> discardViewingWindow;
+  // The affidavit window (Form2): its list boxes emptied and its section list at row 0.
+  std::function<void()> clearAffidavitWindow;
 
   // ---- lists and colours the main screen hands to windows that show them ------------------
   // The school-district lists of the credits page, from "nvqsrtx.txt" at start-up.

@@ -32,4 +32,9 @@ TEST(TextCase, UpperCasesTheLettersOfWindows1252) {
   EXPECT_EQ(nvq::upperCase("\xCE\xB1"), "\xCE\xB1");  // other scripts stay
 }
 
+TEST(TextCase, LowerCasesThePlainLettersOnly) {
+  EXPECT_EQ(nvq::asciiLowerCase("~FORM1.TMP WinWord"), "~form1.tmp winword");
+  EXPECT_EQ(nvq::asciiLowerCase("JOS\xC3\x89"), "jos\xC3\x89") << "the bytes of other letters stay";
+}
+
 }  // namespace

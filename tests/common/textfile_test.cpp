@@ -44,9 +44,19 @@ TEST(TextFile, ReadsBareLineFeedsAndALastLineWithoutEnd) {
   fs::remove_all(dir);
 }
 
+TEST(TextFile, AFolderWhereAFileIsExpectedReadsAsNoFile) {
+  auto dir = tempDir("folder");
+  fs::create_directory(dir / "nvqhelp.txt");
+  EXPECT_FALSE(nvq::readTextLines((dir / "nvqhelp.txt").string()));
+  fs::remove_all(dir);
+}
+
 TEST(TextFile, CharactersOutsideWindows1252BecomeQuestionMarks) {
   EXPECT_EQ(nvq::utf8ToCp1252("a\xE4\xB8\xAD" "b"), "a?b");
   EXPECT_EQ(nvq::utf8ToCp1252("\xFF\xFE"), "??");
+  EXPECT_EQ(nvq::utf8ToCp1252("a\xC3" "b\xC3\xA9"), "a?b\xE9") << "a broken sequence loses its first byte";
+  EXPECT_EQ(nvq::utf8ToCp1252("a\xE2\x82"), "a?") << "a sequence cut off at the end is one character";
+  EXPECT_EQ(nvq::utf8ToCp1252("\xF0\x9F\x98\x80\xE2\x82\xAC"), "?\x80") << "four bytes, then the euro sign";
 }
 
 TEST(TextFile, AFailedWriteLeavesTheOldFileIntact) {

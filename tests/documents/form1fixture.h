@@ -181,4 +181,40 @@ inline bool bracesBalance(const std::string& rtf) {
   return false;
 }
 
+// Worksheets that both whole-document tests (the conversion and the rendering) build: the
+// plain case, split custody, every other year and shared custody.
+namespace form1worksheets {
+
+inline void plainNoncustodialPetitioner(Form1Fixture& f) { f.builder().doform1(); }
+
+inline void splitCustody(Form1Fixture& f) {
+  f.mainscreen.split = 2;
+  f.mainscreen.splitx = "1";
+  f.mainscreen.splity = "1";
+  f.mainscreen.sp4 = 250;
+  f.mainscreen.sp5 = 200;
+  f.mainscreen.splitowe = "NC";
+  f.mainscreen.splitowe1 = "$50.00";
+  f.builder().doform1();
+}
+
+inline void everyOtherYear(Form1Fixture& f) {
+  f.everyOtherYear = {"2", "Head of House", "0", "Single", "0", "2", "Single", "Head of House", {}, {}};
+  f.calcstate.everyotheryear = 1;
+  f.builder().doform1();
+}
+
+inline void sharedCustody(Form1Fixture& f) {
+  f.calcstate.sharedcustody = 1;
+  f.builder().doform1();
+  f.sharedCustody.sc1 = "$400.00 is owed by John Smith";
+  f.sharedCustody.year2 = 250;
+  f.sharedCustody.difference = 150;
+  f.sharedCustody.party = "John Smith";
+  f.calcstate.sharedcustody = 2;
+  f.builder().doform1();
+}
+
+}  // namespace form1worksheets
+
 }  // namespace nvq::testing

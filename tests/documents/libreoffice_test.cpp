@@ -75,41 +75,16 @@ TEST_P(LibreOfficeConversion, TheWorksheetConvertsToPdf) {
 }
 
 const WorksheetKind kVariants[] = {
-    {"plain_noncustodial_petitioner", [](Form1Fixture& f) { f.builder().doform1(); }},
+    {"plain_noncustodial_petitioner", form1worksheets::plainNoncustodialPetitioner},
     {"plain_custodial_petitioner",
      [](Form1Fixture& f) {
        f.caserecord.petitioner = "C";
        f.caserecord.visitdays = "148 to 166";
        f.builder().doform1();
      }},
-    {"split_custody",
-     [](Form1Fixture& f) {
-       f.mainscreen.split = 2;
-       f.mainscreen.splitx = "1";
-       f.mainscreen.splity = "1";
-       f.mainscreen.sp4 = 250;
-       f.mainscreen.sp5 = 200;
-       f.mainscreen.splitowe = "NC";
-       f.mainscreen.splitowe1 = "$50.00";
-       f.builder().doform1();
-     }},
-    {"every_other_year",
-     [](Form1Fixture& f) {
-       f.everyOtherYear = {"2", "Head of House", "0", "Single", "0", "2", "Single", "Head of House", {}, {}};
-       f.calcstate.everyotheryear = 1;
-       f.builder().doform1();
-     }},
-    {"shared_custody",
-     [](Form1Fixture& f) {
-       f.calcstate.sharedcustody = 1;
-       f.builder().doform1();
-       f.sharedCustody.sc1 = "$400.00 is owed by John Smith";
-       f.sharedCustody.year2 = 250;
-       f.sharedCustody.difference = 150;
-       f.sharedCustody.party = "John Smith";
-       f.calcstate.sharedcustody = 2;
-       f.builder().doform1();
-     }},
+    {"split_custody", form1worksheets::splitCustody},
+    {"every_other_year", form1worksheets::everyOtherYear},
+    {"shared_custody", form1worksheets::sharedCustody},
 };
 
 INSTANTIATE_TEST_SUITE_P(Form1, LibreOfficeConversion, ::testing::ValuesIn(kVariants),

@@ -40,25 +40,6 @@ class SettingsFiles : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(SettingsFiles, NumbersAreWrittenInPrintFormAndReadBackAsNumbers) {
-  ASSERT_TRUE(writeNumberSetting(path("n.txt"), 1));
-  EXPECT_EQ(readBytes("n.txt"), " 1 \r\n");
-  EXPECT_EQ(readNumberSetting(path("n.txt")), 1.0);
-  ASSERT_TRUE(writeNumberSetting(path("n.txt"), 0));
-  EXPECT_EQ(readBytes("n.txt"), " 0 \r\n");
-  EXPECT_EQ(readNumberSetting(path("n.txt")), 0.0);
-}
-
-TEST_F(SettingsFiles, AMissingOrGarbledNumberFileGivesNoValue) {
-  EXPECT_FALSE(readNumberSetting(path("absent.txt")));
-  for (const char* garbled : {"", "yes", "1x", "\x01\x02", "  ,1"}) {
-    writeBytes("g.txt", garbled);
-    EXPECT_FALSE(readNumberSetting(path("g.txt"))) << garbled;
-  }
-  writeBytes("g.txt", "-2.5 ,7\r\nrest");
-  EXPECT_EQ(readNumberSetting(path("g.txt")), -2.5);
-}
-
 TEST_F(SettingsFiles, AutomaticUpdatesStayOnUnlessTheFileSaysZero) {
   EXPECT_TRUE(automaticUpdatesOn(dir_.string()));
   writeBytes(kAutoUpdateFile, " 0 \r\n");

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -210,6 +211,18 @@ TEST(Twips, OneInchIsTheLogicalDpi) {
   QWidget w;
   twips::place(&w, 1440, 720, 2880, 1440);
   EXPECT_EQ(w.geometry(), twips::rect(1440, 720, 2880, 1440));
+}
+
+TEST(Twips, AFramedWindowLosesBothBordersAndTheCaptionAndGetsThemBack) {
+  // A 96 DPI screen: 15 twips a pixel.
+  if (twips::logicalDpiX() != 96 || twips::logicalDpiY() != 96) GTEST_SKIP() << "not 96 DPI";
+  EXPECT_EQ(twips::clientSizeOfFramedWindow(9750, 6450), QSize(642, 399));
+  EXPECT_EQ(twips::outerSizeOfFramedWindow(QSize(642, 399)), QSize(9750, 6450));
+  EXPECT_EQ(twips::clientSizeOfFramedWindow(100, 100), QSize(1, 1)) << "never smaller than a pixel";
+  EXPECT_EQ(twips::toPixelsX(1507.5), 101) << "a value from a file rounds, not cuts";
+  const QSize screen = twips::screenSize();
+  EXPECT_GT(screen.width(), 0);
+  EXPECT_EQ(twips::toPixelsX(screen.width()), QGuiApplication::primaryScreen()->geometry().width());
 }
 
 TEST(Colours, WindowsColoursAreBlueGreenRed) {

@@ -16,7 +16,7 @@
 #include "documents/previewdocument.h"
 #include "documents/ui/printerlist.h"
 #include "documents/ui/previewwindow.h"
-#include "documents/ui/twipsunits.h"
+#include "toolkit/twips.h"
 #include "documents/viewsettings.h"
 #include "documents/ui/windowtest_support.h"
 #include "support/fakeplatform.h"
@@ -338,19 +338,19 @@ TEST_F(PreviewWindowTest, MenuCaptionsAsDesigned) {
 TEST_F(PreviewWindowTest, PlaceAndSizeAreRememberedOverAClose) {
   // First use: the designed place with the screen's size.
   ASSERT_TRUE(load());
-  EXPECT_EQ(window->pos(), QPoint(docui::twipsToPixelsX(PreviewWindow::kDesignLeft),
-                                  docui::twipsToPixelsY(PreviewWindow::kDesignTop)));
-  const QSizeF screen = docui::screenTwips();
-  EXPECT_EQ(window->size(), docui::clientSizeForOuter(screen.width(), screen.height()));
+  EXPECT_EQ(window->pos(), QPoint(twips::toPixelsX(PreviewWindow::kDesignLeft),
+                                  twips::toPixelsY(PreviewWindow::kDesignTop)));
+  const QSizeF screen = twips::screenSize();
+  EXPECT_EQ(window->size(), twips::clientSizeOfFramedWindow(screen.width(), screen.height()));
 
   window->move(30, 45);
   window->resize(640, 480);
   window->zoomIn();
   std::filesystem::remove(file(viewsettings::kViewingFontFile));
   window->close();
-  const auto saved = viewsettings::readNumbers(file(viewsettings::kGeometryFile), 4);
-  const QSizeF outer = docui::outerTwipsForClient(QSize(640, 480));
-  EXPECT_EQ(saved, (std::vector<double>{docui::pixelsToTwipsX(30), docui::pixelsToTwipsY(45),
+  const auto saved = readNumberLines(file(viewsettings::kGeometryFile), 4);
+  const QSizeF outer = twips::outerSizeOfFramedWindow(QSize(640, 480));
+  EXPECT_EQ(saved, (std::vector<double>{double(twips::fromPixelsX(30)), double(twips::fromPixelsY(45)),
                                         outer.width(), outer.height()}));
 
   // The next document creates the window anew from the file, at the zoom of a new control.
@@ -365,8 +365,8 @@ TEST_F(PreviewWindowTest, PlaceAndSizeAreRememberedOverAClose) {
   window->close();
   writeFile(file(viewsettings::kGeometryFile), " 1500 \r\n 750 \r\n");
   ASSERT_TRUE(load());
-  EXPECT_EQ(window->pos(), QPoint(docui::twipsToPixelsX(1500), docui::twipsToPixelsY(750)));
-  EXPECT_EQ(window->size(), docui::clientSizeForOuter(screen.width(), screen.height()));
+  EXPECT_EQ(window->pos(), QPoint(twips::toPixelsX(1500), twips::toPixelsY(750)));
+  EXPECT_EQ(window->size(), twips::clientSizeOfFramedWindow(screen.width(), screen.height()));
 }
 
 TEST_F(PreviewWindowTest, SelectPrinterOpensTheListAndActivationClosesIt) {

@@ -123,6 +123,7 @@ TEST_F(CustodyWindow, ReverseExchangesTheParentsOnScreen) {
 TEST_F(CustodyWindow, TheButtonsWaitForAPendingPeriod) {
   MainScreen& s = ready();
   twoEarners();
+  state.m1 = "text3";  // an amount waits for its period
   s.List3->show();
   for (QPushButton* b : {s.Command17, s.Command20, s.Command18, s.Command19}) {
     s.Text1->setFocus();

@@ -113,6 +113,7 @@ TEST_F(MainScreenShell, WhileAnAmountWaitsForItsPeriodTheGuardedButtonsOnlyFocus
   s.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
   s.selectSection(1);
+  state.m1 = "text3";  // an amount waits for its period
   s.List3->show();
 
   for (QWidget* w : std::initializer_list<QWidget*>{s.Command1, s.Command2, s.Command14, s.Command15,

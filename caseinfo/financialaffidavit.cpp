@@ -1,0 +1,538 @@
+// The affidavit of financial status and its altered present-income form.
+#include "caseinfo/financialaffidavit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "common/format.h"
+#include "common/rtfescape.h"
+#include "common/textcase.h"
+
+namespace nvq {
+
+namespace {
+
+constexpr int kOutOfMemory = 7;
+constexpr int kInternalError = 51;
+
+// Stretches of the build named in the error message.
+namespace stage {
+constexpr int kCalculation = 5001;
+constexpr int kFrame = 5002;
+constexpr int kDivisionOne = 5003;
+constexpr int kIncome = 5004;
+constexpr int kExpenses = 5005;
+constexpr int kClosing = 5006;
+}  // namespace stage
+
+// Categories by their place in the lists.
+constexpr int kRealEstate = 0, kVehicles = 1, kLifeInsurance = 2, kSecurities = 3,
+              kCashAndBank = 4, kHouseholdContents = 5, kOtherAssets = 6, kPensions = 7,
+              kLessOtherDebts = 8, kFirstExpense = 9, kInstallments = 21;
+
+const char* const kCategoryParagraph = "\\pard \\tx3440\\tx4000\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200";
+const char* const kDeductionParagraph = "\\pard \\tqr\\tx2300\\tx2450";
+const std::string kRule = "\\plain\\f0\\fs20" + std::string(91, '_') + "\\par";
+
+struct BuildFailure {
+  int error;
+};
+
+std::string trim(std::string_view s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(' ');
+  return std::string(s.substr(first, last - first + 1));
+}
+
+// Byte offset of the character at `column` (counted from 1) of UTF-8 text; the rows are
+// laid out in characters, so a letter such as "é" takes one column.
+std::size_t byteOfColumn(const std::string& row, std::size_t column) {
+  std::size_t i = 0;
+  for (std::size_t c = 1; c < column && i < row.size(); ++c) {
+    ++i;
+    while (i < row.size() && (static_cast<unsigned char>(row[i]) & 0xC0) == 0x80) ++i;
+  }
+  return std::min(i, row.size());
+}
+
+// Columns from..to (counted from 1) of a fixed-column row; short rows give what they have.
+std::string columns(const std::string& row, std::size_t from, std::size_t to) {
+  const std::size_t begin = byteOfColumn(row, from);
+  return row.substr(begin, byteOfColumn(row, to + 1) - begin);
+}
+std::string columnsFrom(const std::string& row, std::size_t from) { return row.substr(byteOfColumn(row, from)); }
+
+// Does the field hold a number (and nothing else but blanks)?
+bool holdsNumber(std::string_view field) {
+  const std::string t = trim(field);
+  if (t.empty()) return false;
+  std::size_t i = t[0] == '-' ? 1 : 0;
+  bool digit = false, point = false;
+  for (; i < t.size(); ++i) {
+    if (t[i] >= '0' && t[i] <= '9') digit = true;
+    else if (t[i] == '.' && !point) point = true;
+    else return false;
+  }
+  return digit;
+}
+
+// A value column of a row: its number in the row's format, else its text as it stands.
+std::string valueColumn(const std::string& field, std::string (*format)(double)) {
+  if (holdsNumber(field)) return format(readAmount(field));
+  return rtfEscape(field);
+}
+
+// Amounts printed only when they show above zero at two decimals.
+bool showsAboveZero(double v) { return std::round(v * 100) > 0; }
+
+std::string text(const Text& field) { return field.get(); }
+double amount(const Text& field) { return readAmount(field.get()); }
+
+}  // namespace
+
+struct FinancialAffidavit::Parent {
+  char letter;  // 'A' custodial, 'B' noncustodial
+  const Text& name;
+  const Text& employer1;
+  const Text& employer2;
+  const Text& otherdesca;
+  const Text& otheramounta;
+  const Text& otherdescb;
+  const Text& otheramountb;
+  double ti, eic, nmi, ftl, pe, estl, ficatax, ncce, add;
+  const Text& pension;
+  const Text& uniondues;
+  const Text& medins;
+  const Text& unreimbmed;
+  const Text& priorcs;
+  const Text& priorss;
+  const Text& priorms;
+  const Text& disability;
+  const Text& deductiondesca;
+  const Text& deductionamounta;
+  const Text& deductiondescb;
+  const Text& deductionamountb;
+};
+
+std::string FinancialAffidavit::affiantName() const {
+  const Caserecord& r = c_.caserecord;
+  const std::string& petitioner = r.petitioner.get();
+  const std::string& represent = r.represent.get();
+  const bool ncPetitions = petitioner == "NC";
+  const bool cPetitions = petitioner == "C";
+  if (!ncPetitions && !cPetitions) return {};
+  if (represent == "Petitioner") return ncPetitions ? r.name1.get() : r.name2.get();
+  if (represent == "Respondent") return ncPetitions ? r.name2.get() : r.name1.get();
+  return {};
+}
+
+void FinancialAffidavit::header() {
+  line("{\\rtf1\\ansi \\deflang1033\\deff0");
+  line("{\\fonttbl{\\f0\\fswiss \\fcharset0 \\fprq2 Times New Roman;}}");
+  line("\\margl1440\\margr1440\\margt1440\\margb900\\hyphhotz936\\ftnbj\\ftnrstpg\\aftnnar\\viewkind1"
+       "\\subfontbysize \\sectd \\sbknone\\headery1440\\footery1440\\endnhere\\endnhere");
+  line(" \\fs20\\pard ");
+}
+
+void FinancialAffidavit::captionsAndParties() {
+  const Caserecord& r = c_.caserecord;
+  const std::string& petitioner = r.petitioner.get();
+  const std::string ncName = rtfEscape(upperCase(r.name1.get()));
+  const std::string cName = rtfEscape(upperCase(r.name2.get()));
+  std::string petitionerName, respondentName;
+  if (petitioner == "NC") {
+    petitionerName = ncName;
+    respondentName = cName;
+  } else if (petitioner == "C") {
+    petitionerName = cName;
+    respondentName = ncName;
+  }
+
+  line("\\qc ");
+  line("\\plain\\f0\\fs20\\qc IN THE IOWA DISTRICT COURT FOR " + rtfEscape(upperCase(r.county.get())) +
+       " COUNTY \\par");
+  line("\\par");
+  std::string marriage = "\\ql\\qc IN RE THE MARRIAGE OF ";
+  if (petitioner == "NC" || petitioner == "C")
+    marriage += petitionerName + " AND " + respondentName;
+  line(marriage);
+  line("\\par\\par\\pard");
+
+  line(petitionerName + ",");
+  line("\\par\\par");
+  line("\\pard \\tx2000\\tx5000");
+  std::string petitionerLine = "\\plain\\f0\\fs20\\tab Petitioner,";
+  if (!r.docket.get().empty()) petitionerLine += "\\tab " + rtfEscape(r.docket.get());
+  line(petitionerLine);
+  line("\\par\\par");
+  line("\\plain\\f0\\fs20 and Concerning,\\par\\par");
+  // The respondent line names the noncustodial parent unless the noncustodial parent
+  // petitions, also when the petitioner is not known.
+  line(" " + (petitioner == "NC" ? cName : ncName) + ",");
+  line("\\par");
+  line("\\pard \\tx5000");
+  line("\\plain\\f0\\fs20\\tab AFFIDAVIT OF FINANCIAL STATUS\\par");
+  line("\\pard \\tx2000");
+  line("\\plain\\f0\\fs20\\tab Respondent.\\par\\par\\par");
+}
+
+void FinancialAffidavit::affiantStatement(Kind kind) {
+  const Caserecord& r = c_.caserecord;
+  line("\\pard \\tx720");
+  line("\\plain\\f0\\fs20\\tab I, " + rtfEscape(affiantName()) + ", the " + rtfEscape(r.represent.get()) +
+       " in the above-entitled");
+  line(" matter, being first duly sworn, state that the following");
+  if (kind == Kind::Full) {
+    line(" is a true and complete statement of my assets and liabilities,");
+    line(" under Division I (and my present income and expenses under");
+    line(" Division II, if applicable) as of the ");
+  } else {
+    line(" is a true and complete statement of my");
+    line(" present income");
+    line(" as of the ");
+  }
+  line(rtfEscape(r.statusday.get()) + " day of " + rtfEscape(r.statusmonth.get()) + "," + " " +
+       rtfEscape(r.statusyear.get()) + ".");
+  line("\\par\\par");
+}
+
+// Appends the rows of an asset category and returns the sum of their net values.
+double FinancialAffidavit::assetRows(int category, bool otherDebts) {
+  double total = 0;
+  for (const std::string& row : c_.caserecord.affidavitlists.rowsInUse(category)) {
+    const std::string market = columns(row, 36, 46);
+    const std::string encumbrance = columns(row, 47, 58);
+    const double net = readAmount(market) - readAmount(encumbrance);
+    line("\\pard \\tx4000\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200");
+    line("\\plain\\f0\\fs20 " + rtfEscape(trim(columns(row, 1, 32))) + "\\tab " +
+         rtfEscape(columns(row, 33, 33)) + "\\tab " + valueColumn(market, formatGrouped) + "\\tab " +
+         valueColumn(encumbrance, formatGrouped) + "\\tab " + formatGrouped(net) + "\\par");
+    total += otherDebts ? -net : net;
+  }
+  return total;
+}
+
+void FinancialAffidavit::retainerFees() {
+  const Caserecord& r = c_.caserecord;
+  line(kCategoryParagraph);
+  if (r.retainer1.get().empty() && r.retainer2.get().empty()) {
+    line("\\plain\\f0\\fs20 Lawyer Retainer Fee \\tab - None\\par");
+  } else {
+    line("\\plain\\f0\\fs20 Lawyer Retainer Fee \\par");
+    const double fee1 = amount(r.retainer1), fee2 = amount(r.retainer2);
+    c_.calcstate.totalassets = c_.calcstate.totalassets.num() + fee1 + fee2;
+    line("\\pard \\tx1500\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200");
+    auto feeRow = [&](const Text& name, double fee) {
+      const std::string shown = formatPlain(fee);
+      line("\\plain\\f0\\fs20\\tab " + rtfEscape(name.get()) + "\\tab " + shown + "\\tab 0.00\\tab " + shown +
+           "\\par");
+    };
+    if (!r.retainer1.get().empty()) feeRow(r.name1, fee1);
+    if (!r.retainer2.get().empty()) feeRow(r.name2, fee2);
+  }
+  line(kRule);
+}
+
+void FinancialAffidavit::divisionOne() {
+  CalcState& s = c_.calcstate;
+  line("\\qc DIVISION I - NET WORTH STATEMENT\\par\\par");
+  line("ASSETS\\par\\par");
+  line("\\pard \\tx3300\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200");
+  line("\\plain\\f0\\fs20\\tab Ownership*\\par");
+  line("Description\\tab (H,W,J,C,T)\\tab Market Value\\tab Encumbrance\\tab Net Value\\par");
+  line(kRule);
+
+  auto category = [&](int index, const char* caption) {
+    line(kCategoryParagraph);
+    if (c_.caserecord.affidavitlists.list(index).used() <= 0) {
+      line(std::string(caption) + "\\tab - None\\par");
+    } else {
+      line(std::string(caption) + "\\par");
+      s.totalassets = s.totalassets.num() + assetRows(index, false);
+    }
+    line(kRule);
+  };
+  category(kRealEstate, "\\plain\\f0\\fs20 Real Estate ");
+  category(kVehicles, "\\plain\\f0\\fs20 Vehicles ");
+  category(kLifeInsurance, "\\plain\\f0\\fs20 Life Insurance ");
+  category(kSecurities, "\\plain\\f0\\fs20 Securities ");
+  category(kCashAndBank, "\\plain\\f0\\fs20 Cash and Bank Accounts ");
+  category(kHouseholdContents, "\\plain\\f0\\fs20 Household Contents ");
+  category(kPensions, "\\plain\\f0\\fs20 Pensions ");
+  retainerFees();
+  category(kOtherAssets, "\\plain\\f0\\fs20 Other Assets ");
+
+  line("\\pard ");
+  line("\\pard \\tqr\\tx4000");
+  line("\\plain\\f0\\fs20 TOTAL ASSETS:\\tab " + formatMoney(s.totalassets.num()) + "\\par\\par");
+
+  line("\\plain\\f0\\fs20 Less Other Debts\\par");
+  line("\\par");
+  const double otherDebts = assetRows(kLessOtherDebts, true);
+  line(kRule);
+  line("\\pard \\tqr\\tx4000");
+  line("\\plain\\f0\\fs20 TOTAL OTHER DEBTS:\\tab " + formatMoney(otherDebts) + "\\par\\par");
+  line("\\pard \\tqr\\tx4000");
+  line("\\plain\\f0\\fs20 NET WORTH:\\tab " + formatMoney(s.totalassets.num() - otherDebts) + "\\par\\par");
+  line("\\plain\\f0\\fs18 \\qc *Ownership: H=Husband  W=Wife  J=Joint  C=With Child  T=With Third Party\\par");
+  line("\\par");
+  line("\\par");
+}
+
+void FinancialAffidavit::divisionTwoHeading(Kind kind) {
+  if (kind == Kind::Full) line("\\plain\\f0\\fs20 \\qc DIVISION II - CURRENT INCOME AND EXPENSES\\par\\par");
+  line("\\pard \\ql");
+}
+
+void FinancialAffidavit::incomeBlock(const Parent& p, Kind kind) {
+  const bool custodial = p.letter == 'A';
+  const bool full = kind == Kind::Full;
+  line("\\pard \\tx360");
+  if (custodial) {
+    line("\\plain\\f0\\fs20 A.\\tab Income sources for " + rtfEscape(p.name.get()) + "\\par");
+    line("\\par");
+  } else {
+    line("\\plain\\f0\\fs20 B.\\tab Income Sources for " + rtfEscape(p.name.get()) + "\\par\\par");
+  }
+
+  line("\\pard \\tx360\\tx1440");
+  line("\\plain\\f0\\fs20\\tab Source:\\tab " + rtfEscape(p.employer1.get()) + "\\par");
+  line("\\plain\\f0\\fs20\\tab\\tab " + rtfEscape(p.employer2.get()) + "\\par");
+  const bool secondEmployer = !p.employer2.get().empty();
+  if (!custodial && secondEmployer) line("\\par");
+  if (full) {
+    const std::string of = custodial ? " of $" : " of  $";
+    if (!p.otheramounta.get().empty())
+      line("\\plain\\f0\\fs20\\tab\\tab including " + rtfEscape(p.otherdesca.get()) + of +
+           rtfEscape(p.otheramounta.get()) + "\\par");
+    if (p.otheramountb.get().empty())
+      line("\\par");
+    else
+      line("\\plain\\f0\\fs20\\tab\\tab including " + rtfEscape(p.otherdescb.get()) + of +
+           rtfEscape(p.otheramountb.get()) + "\\par\\par");
+  }
+  if (custodial && secondEmployer) line("\\par");
+
+  line("\\pard \\tx360\\tqr\\tx2300\\tx2450");
+  std::string gross = "\\plain\\f0\\fs20\\tab Gross:\\tab " + formatMoney((p.ti + p.eic) / 12) + "\\tab per month";
+  if (p.eic > 0) gross += " (includes Earned Income Credit)";
+  line(gross + "\\par");
+  double net = p.nmi - amount(p.disability) - amount(p.deductionamounta) - amount(p.deductionamountb);
+  if (!full && p.add > 0) net += p.add / 12;
+  line("\\plain\\f0\\fs20\\tab Net:\\tab " + formatMoney(net) + "\\tab per month\\par");
+  line("\\par");
+  line("\\plain\\f0\\fs20\\tab Deductions:\\par");
+
+  auto deduction = [&](double monthly, const std::string& label) {
+    line(kDeductionParagraph);
+    line("\\plain\\f0\\fs20\\tab " + formatGrouped(monthly) + label);
+  };
+  const double claimed = p.pe - 1;
+  deduction(p.ftl / 12, "\\tab Federal Tax with self plus " + numberText(claimed) +
+                            (claimed == 1 ? " dependent exemption" : " dependent exemptions") + "\\par");
+  deduction(p.estl / 12, "\\tab State Tax\\par");
+  deduction(p.ficatax / 12, "\\tab FICA (Social Security)\\par");
+  deduction(amount(p.pension) / 12, "\\tab Mandatory Pension Deduction\\par");
+  deduction(amount(p.uniondues) / 12, "\\tab Union Dues\\par");
+  deduction(amount(p.medins) / 12, "\\tab Dependent Health Insurance\\par");
+  deduction(amount(p.unreimbmed) / 12, "\\tab Actual Medical Support Paid\\par");
+  deduction((amount(p.priorcs) + amount(p.priorss)) / 12, "\\tab Prior obligation of child/spouse support paid\\par");
+  deduction(amount(p.priorms) / 12, "\\tab Prior obligation of medical support\\par");
+  deduction(p.ncce / 12, "\\tab Child care expenses less tax credits\\par");
+  deduction(amount(p.disability), "\\tab Disability and Unemployment Insurance\\par");
+  if (showsAboveZero(amount(p.deductionamounta)))
+    deduction(amount(p.deductionamounta), "\\tab " + rtfEscape(p.deductiondesca.get()) + "\\par");
+  if (showsAboveZero(amount(p.deductionamountb)))
+    deduction(amount(p.deductionamountb), "\\tab " + rtfEscape(p.deductiondescb.get()) + "\\par");
+  if (full && showsAboveZero(p.add / 12)) deduction(p.add / 12, "\\tab Qualified Additional Dependents\\par");
+
+  if (full) {
+    line("\\par");
+    line(custodial ? "\\par" : "\\par\\par");
+  } else {
+    line(custodial ? "\\par" : "\\par\\par");
+  }
+}
+
+void FinancialAffidavit::residentialArrangements() {
+  const Caserecord& r = c_.caserecord;
+  line("\\pard \\tx360");
+  line("\\plain\\f0\\fs20 C.\\tab Residential Arrangements\\par\\par");
+  line("\\plain\\f0\\fs20\\tab Are both spouses living in the same dwelling? " + rtfEscape(r.samedwelling.get()) +
+       "\\par\\par");
+  line("\\plain\\f0\\fs20\\tab If there are children, which spouse or other person has physical care of the "
+       "children?\\par");
+  line("\\plain\\f0\\fs20\\tab   " + rtfEscape(r.physicalcare.get()) + "\\par\\par");
+  line("\\plain\\f0\\fs20\\tab Do the children reside in the family dwelling or elsewhere? " +
+       rtfEscape(r.childrenreside.get()) + "\\par\\par");
+  line("\\par");
+}
+
+void FinancialAffidavit::personalExpenses() {
+  CalcState& s = c_.calcstate;
+  const Affidavitlists& lists = c_.caserecord.affidavitlists;
+  line("\\plain\\f0\\fs20 D.\\tab Personal Monthly Expenses\\par");
+  line("\\par");
+  double total = 0;
+  s.totalex = 0;
+  for (int category = kFirstExpense; category < kFirstExpense + kExpenseCategoryCount; ++category) {
+    bool first = category == kFirstExpense;
+    for (const std::string& row : lists.rowsInUse(category)) {
+      // The amount stands right-aligned after the 30 columns of the description.
+      const double value = readAmount(columnsFrom(row, 31));
+      total += value;
+      const std::string shown = first ? formatMoney(value) : formatGrouped(value);
+      first = false;
+      if (value > 0) {
+        line("\\pard \\tx360\\tqr\\tx6000");
+        line("\\plain\\f0\\fs20\\tab " + rtfEscape(columns(row, 1, 30)) + "\\tab " + shown + "\\par");
+      }
+    }
+  }
+  s.totalex = total;
+  if (total == 0) line("             None\\par\\par");
+  line("\\par");
+  s.totalex = formatMoney(total);
+  line("\\pard \\tx360\\tqr\\tx6000");
+  line("\\plain\\f0\\fs20\\tab TOTAL MONTHLY EXPENSES:\\tab " + s.totalex.str() + "\\par");
+  line("\\par");
+}
+
+void FinancialAffidavit::installments() {
+  line("\\pard \\tx360\\tqr\\tx4000\\tqr\\tx6000");
+  line("\\plain\\f0\\fs20 E.\\tab Installment Payments and Other Debts\\par");
+  line("\\par");
+  line("\\plain\\f0\\fs20\\tab\\tab Monthly Payment\\tab Balance Due\\par");
+  double balanceTotal = 0;
+  bool first = true;
+  for (const std::string& row : c_.caserecord.affidavitlists.rowsInUse(kInstallments)) {
+    auto format = first ? static_cast<std::string (*)(double)>(formatMoney)
+                        : static_cast<std::string (*)(double)>(formatGrouped);
+    first = false;
+    const std::string payment = columns(row, 33, 42);
+    const std::string balance = columns(row, 45, 54);
+    line("\\plain\\f0\\fs20\\tab " + rtfEscape(columns(row, 1, 30)) + "\\tab " + valueColumn(payment, format) +
+         "\\tab " + valueColumn(balance, format) + "\\par");
+    balanceTotal += readAmount(balance);
+  }
+  if (balanceTotal == 0) line("None");
+  line("\\par\\par");
+  line("\\pard \\tx360\\tqr\\tx6000");
+  line("\\plain\\f0\\fs20\\tab TOTAL BALANCE DUE FOR INSTALLMENT\\par");
+  line("\\plain\\f0\\fs20\\tab PAYMENTS AND OTHER DEBTS:\\tab " + formatMoney(balanceTotal) + "\\par");
+  line("\\par");
+}
+
+void FinancialAffidavit::affiantRequests() {
+  const Caserecord& r = c_.caserecord;
+  const double child = amount(r.reqchildsupport), spousal = amount(r.reqspousalsupport),
+               fees = amount(r.reqattorneyfees);
+  if (child == 0 && spousal == 0 && fees == 0) return;
+  line("\\pard \\tx360\\tqr\\tx2000\\tx2150");
+  line("\\plain\\f0\\fs20 AFFIANT REQUESTS:\\par");
+  line("\\par");
+  if (child > 0) line("\\plain\\f0\\fs20\\tab\\tab " + formatMoney(child) + "\\tab per month child support\\par");
+  if (spousal > 0) line("\\plain\\f0\\fs20\\tab\\tab " + formatMoney(spousal) + "\\tab per month alimony\\par");
+  if (fees > 0) line("\\plain\\f0\\fs20\\tab\\tab " + formatMoney(fees) + "\\tab per month attorney fees\\par");
+  line("\\par");
+  line("\\par");
+}
+
+void FinancialAffidavit::signatureAndJurat() {
+  const Caserecord& r = c_.caserecord;
+  const std::string affiant = rtfEscape(affiantName());
+  line("\\par");
+  line("\\pard \\tx5000");
+  line("\\plain\\f0\\fs20\\tab " + std::string(32, '_') + "\\par");
+  line("\\pard \\tx5000");
+  line("\\plain\\f0\\fs20\\tab " + affiant + "\\par\\par\\par");
+  line("\\pard \\tx360");
+  line("\\plain\\f0\\fs20\\tab Subscribed and sworn to before me by the said " + affiant + " on this " +
+       rtfEscape(r.swornday.get()) + " day of " + rtfEscape(r.swornmonth.get()) + ", " +
+       rtfEscape(r.swornyear.get()) + "." + "\\par\\par\\par");
+  line("\\pard \\tx5000");
+  line("\\plain\\f0\\fs20\\tab " + std::string(34, '_') + "\\par");
+  line("\\plain\\f0\\fs20\\tab Notary Public in the State of Iowa\\par");
+  line("\\par\\par\\par");
+}
+
+void FinancialAffidavit::footer(Kind kind) {
+  if (kind == Kind::Full) {
+    line("\\plain\\f0\\fs12\\par\\par\\par Prepared by " + rtfEscape(c_.mainscreen.firmname) + "\\par");
+  } else {
+    std::string credit = "Prepared with Norvane 2006, Drussel & Karvey Publishing";
+    if (!publisherPhone_.empty()) credit += ", " + publisherPhone_;
+    line("\\plain\\f0\\fs12\\par\\par\\par " + rtfEscape(credit) + "\\par");
+  }
+  line("}");
+}
+
+void FinancialAffidavit::build(Kind kind) {
+  lastOutcome_ = {PreviewResult::Failed, {}};
+  CalcState& s = c_.calcstate;
+  const Caserecord& r = c_.caserecord;
+  stage_ = stage::kCalculation;
+  text_.clear();
+  try {
+    const int error = c_.calc();
+    // Figures of a calculation that did not finish describe no case; nothing is built.
+    if (error != 0) throw BuildFailure{error};
+    s.totalassets = 0;
+    s.v = 5;
+
+    stage_ = stage::kFrame;
+    header();
+    captionsAndParties();
+    affiantStatement(kind);
+    if (kind == Kind::Full) {
+      stage_ = stage::kDivisionOne;
+      divisionOne();
+    }
+
+    stage_ = stage::kIncome;
+    divisionTwoHeading(kind);
+    const Parent custodial{'A', r.name2, r.remp1name, r.remp2name, r.otherdesca2, r.otheramounta2,
+                           r.otherdescb2, r.otheramountb2, s.ti2.num(), s.eic2.num(), s.nmi2.num(),
+                           s.ftl2.num(), s.pe2.num(), s.estl2.num(), s.ficatax2.num(), s.ncce2.num(),
+                           s.add2.num(), r.pension2, r.uniondues2, r.medins2, r.unreimbmed2, r.priorcs2,
+                           r.priorss2, r.priorms2, r.disability2, r.deductiondesca2, r.deductionamounta2,
+                           r.deductiondescb2, r.deductionamountb2};
+    const Parent noncustodial{'B', r.name1, r.pemp1name, r.pemp2name, r.otherdesca1, r.otheramounta1,
+                              r.otherdescb1, r.otheramountb1, s.ti1.num(), s.eic1.num(), s.nmi1.num(),
+                              s.ftl1.num(), s.pe1.num(), s.estl1.num(), s.ficatax1.num(), s.ncce1.num(),
+                              s.add1.num(), r.pension1, r.uniondues1, r.medins1, r.unreimbmed1, r.priorcs1,
+                              r.priorss1, r.priorms1, r.disability1, r.deductiondesca1, r.deductionamounta1,
+                              r.deductiondescb1, r.deductionamountb1};
+    incomeBlock(custodial, kind);
+    incomeBlock(noncustodial, kind);
+    residentialArrangements();
+    if (kind == Kind::Full) {
+      stage_ = stage::kExpenses;
+      personalExpenses();
+      installments();
+      affiantRequests();
+    }
+    stage_ = stage::kClosing;
+    signatureAndJurat();
+    footer(kind);
+    s.fhh = text_;
+  } catch (const BuildFailure& failure) {
+    c_.dialogs.message(documentErrorText(documentkinds::kFinancialAffidavit, failure.error, stage_));
+    return;
+  } catch (const std::bad_alloc&) {
+    c_.dialogs.message(documentErrorText(documentkinds::kFinancialAffidavit, kOutOfMemory, stage_));
+    return;
+  } catch (const std::exception&) {
+    c_.dialogs.message(documentErrorText(documentkinds::kFinancialAffidavit, kInternalError, stage_));
+    return;
+  }
+  lastOutcome_ = previewdocument(c_.output(), documentkinds::kFinancialAffidavit, s.fhh);
+}
+
+void FinancialAffidavit::dofinancialaffidavit() { build(Kind::Full); }
+
+void FinancialAffidavit::deb() { build(Kind::Altered); }
+
+}  // namespace nvq

@@ -1,0 +1,125 @@
+#pragma once
+// A case with both parents' figures and a few affidavit rows, a calculation stand-in that
+// writes the figures, a viewer that records what it was handed, and a program folder of
+// its own.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "caseinfo/financialaffidavit.h"
+#include "documents/form1fixture.h"
+#include "support/scripteddialogs.h"
+
+namespace nvq::testing {
+
+inline int categoryIndex(const char* key) {
+  const auto& all = affidavitCategories();
+  for (int i = 0; i < kAffidavitCategoryCount; ++i)
+    if (std::string(all[i].key) == key) return i;
+  return -1;
+}
+
+// Pads UTF-8 text with blanks to `width` characters, as the window's rows are laid out.
+inline std::string padToCharacters(std::string s, std::size_t width) {
+  std::size_t characters = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++characters;
+  if (characters < width) s.append(width - characters, ' ');
+  return s;
+}
+
+// An asset row as the affidavit window builds it.
+inline std::string assetRow(const std::string& description, char owner, const std::string& market,
+                            const std::string& encumbrance) {
+  auto right = [](const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; };
+  return padToCharacters(description, 30) + "  " + owner + "  " + right(market, 11) + " " + right(encumbrance, 11);
+}
+inline std::string expenseRow(const std::string& description, const std::string& amount) {
+  std::string d = description;
+  d.resize(30, ' ');
+  return d + std::string(9 - amount.size(), ' ') + amount;
+}
+inline std::string installmentRow(const std::string& description, const std::string& payment,
+                                  const std::string& balance) {
+  auto right = [](const std::string& s, std::size_t w) { return std::string(w - s.size(), ' ') + s; };
+  std::string d = description;
+  d.resize(30, ' ');
+  return d + "  " + right(payment, 10) + "  " + right(balance, 10);
+}
+
+class AffidavitFixture : public ::testing::Test {
+ public:
+  AffidavitFixture() {
+    mainscreen.startdir = folder.path();
+    mainscreen.firmname = "Drussel & Karvey";
+    caserecord.name1 = "John Smith";
+    caserecord.name2 = "Mary Smith";
+    caserecord.pemp1name = "Acme Tools";
+    caserecord.remp1name = "City Library";
+    caserecord.petitioner = "NC";
+    caserecord.represent = "Petitioner";
+    caserecord.docket = "DM 1234";
+    caserecord.county = "Polk";
+    caserecord.statusday = "3rd";
+    caserecord.statusmonth = "March";
+    caserecord.statusyear = "2006";
+    caserecord.swornday = "5th";
+    caserecord.swornmonth = "April";
+    caserecord.swornyear = "2006";
+    caserecord.samedwelling = "No";
+    caserecord.childrenreside = "Family Dwelling";
+    caserecord.physicalcare = "Mother";
+    caserecord.pension1 = "1200.00";
+    caserecord.uniondues1 = "300.00";
+    caserecord.affidavitlists.clearaffidavitlists();
+  }
+
+  void store(const char* key, std::vector<std::string> rows) {
+    auto& list = caserecord.affidavitlists.list(categoryIndex(key));
+    list.rows = std::move(rows);
+    list.count = static_cast<int>(list.rows.size());
+  }
+
+  int calculate() {
+    ++calcRuns;
+    if (calcError != 0) return calcError;
+    CalcState& s = calcstate;
+    s.ti1 = 52000; s.eic1 = 0; s.nmi1 = 3500; s.ftl1 = 3800; s.pe1 = 3; s.estl1 = 2505.2;
+    s.ficatax1 = 3825; s.ncce1 = 0; s.add1 = 0;
+    s.ti2 = 24000; s.eic2 = 0; s.nmi2 = 1000; s.ftl2 = 0; s.pe2 = 2; s.estl2 = -180;
+    s.ficatax2 = 1836; s.ncce2 = 1700; s.add2 = 0;
+    if (extra) extra();
+    return 0;
+  }
+
+  FinancialAffidavit builder() { return FinancialAffidavit(context); }
+  const std::string& fhh() const { return calcstate.fhh; }
+
+  TemporaryFolder folder;
+  Caserecord caserecord;
+  CalcState calcstate;
+  MainScreenState mainscreen;
+  ViewingOptions options;
+  int twentypercent = 0;
+  EveryOtherYearValues everyOtherYear;
+  SharedCustodyValues sharedCustody;
+  ScriptedDialogs dialogs;
+  RecordingViewer viewer;
+  int calcRuns = 0;
+  int calcError = 0;
+  std::function<void()> extra;
+  DocumentContext context{caserecord,    calcstate, mainscreen, options,
+                          twentypercent, everyOtherYear, sharedCustody, dialogs,
+                          viewer,        [this] { return calculate(); },
+                          [] { return 0; },
+                          [] {
+                            std::tm t{};
+                            t.tm_hour = 15;
+                            t.tm_min = 7;
+                            t.tm_sec = 9;
+                            return t;
+                          }};
+};
+
+}  // namespace nvq::testing
