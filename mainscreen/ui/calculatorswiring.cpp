@@ -4,6 +4,7 @@
 
 #include "calc/ui/creditspage.h"
 #include "calc/ui/overridespage.h"
+#include "caseinfo/ui/affidavitwindow.h"
 #include "caseinfo/ui/caseinformationhost.h"
 #include "documents/ui/viewingwindow.h"
 #include "mainscreen/ui/mainscreen.h"
@@ -32,6 +33,7 @@ CalculatorWindows::CalculatorWindows(MainScreen& main, CalculatorWindowsNeighbou
   seams.showWageCalculator = [this] { showWageCalculator(); };
   seams.showFinanceCalculator = [this] { showFinanceCalculator(); };
   seams.showContentList = [this] { showContentList(); };
+  seams.wageCalculatorVisible = [this] { return wageCalculatorVisible(); };
 
   ContentListTargets& t = targets_;
   t.showMainScreen = [&main] { bringForward(&main); };
@@ -54,6 +56,15 @@ CalculatorWindows::CalculatorWindows(MainScreen& main, CalculatorWindowsNeighbou
   if (seams.showOverridesPage) t.showOverridesPage = seams.showOverridesPage;
   if (seams.showEveryOtherYear) t.showEveryOtherYear = seams.showEveryOtherYear;
   if (seams.showSharedCustody) t.showSharedCustody = seams.showSharedCustody;
+  if (n.affidavit) {
+    AffidavitWindow* a = n.affidavit;
+    t.showAffidavit = [a, &main](int row) {
+      a->move(main.pos());
+      bringForward(a);
+      a->setSection(row);
+    };
+    t.hideAffidavit = [a] { a->hide(); };
+  }
   if (n.caseInformation) {
     CaseInformationHost* host = n.caseInformation;
     t.showCaseInformation = [host](int row) {

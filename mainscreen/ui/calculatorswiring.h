@@ -17,12 +17,14 @@ class CaseInformationHost;
 class ViewingWindow;
 class CreditsPage;
 class OverridesPage;
+class AffidavitWindow;
 
 struct CalculatorWindowsNeighbours {
   CaseInformationHost* caseInformation = nullptr;
   ViewingWindow* viewing = nullptr;
   CreditsPage* credits = nullptr;
   OverridesPage* overrides = nullptr;
+  AffidavitWindow* affidavit = nullptr;
 };
 
 class CalculatorWindows {

@@ -34,6 +34,7 @@ TEST_F(CalculatorsWiring, TheWageCalculatorFillsTheWageBoxAndRecalculates) {
   screen->Command27->click();
   WageCalculatorWindow& w = windows->wageCalculator();
   ASSERT_TRUE(windows->wageCalculatorVisible());
+  EXPECT_TRUE(screen->seams().wageCalculatorVisible());
   w.Text5->setFocus();
   QTest::keyClicks(w.Text5, "40");
   QTest::keyClicks(w.Text9, "15");
