@@ -15,6 +15,7 @@
 #include "mainscreen/ui/clientfilecommands.h"
 #include "mainscreen/ui/custodybuttons.h"
 #include "mainscreen/satellitedialogs.h"
+#include "mainscreen/ui/calculatorswiring.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "mainscreen/ui/satellitewindows.h"
 #include "mainscreen/ui/startupwindow.h"
@@ -259,6 +260,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> lastYear = {
       folders.mapWindowsFixedPath("c:\\progra~1\\2005no~1\\nvqwpcheck.txt"),
       folders.mapWindowsFixedPath("c:\\2005no~1\\nvqwpcheck.txt")};
+  // The wage and finance calculators and the alphabetical content list, which reaches
+  // every window above.
+  nvq::CalculatorWindows calculators(mainScreen, {caseInformation.get(), &viewing, &credits, &overrides,
+                                                  &affidavitWindow});
+
   nvq::StartupWindow startup(dialogs, starter, programFolder, lastYear);
   if (!startup.load(anotherCopyRunning, mainScreen, state)) return 0;
   return app.exec();
