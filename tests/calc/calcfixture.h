@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "calc/calcoutput.h"
 #include "calc/calculator.h"
+#include "support/scratch.h"
 #include "support/scripteddialogs.h"
 
 namespace nvq::testing {
@@ -61,14 +61,7 @@ class RecordingOutput : public CalcOutput {
 
 class CalcFixture : public ::testing::Test {
  protected:
-  CalcFixture() {
-    tmp = std::filesystem::temp_directory_path() /
-          ("nvq-calc-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(tmp);
-    std::filesystem::create_directories(tmp / "program");
-  }
-  ~CalcFixture() override { std::filesystem::remove_all(tmp); }
+  CalcFixture() { std::filesystem::create_directories(tmp / "program"); }
 
   // The calculation reading the synthetic schedule of tests/calc/data.
   Calculator& fixtureSchedule() { return make(NVQ_TEST_DATA_DIR); }
@@ -110,7 +103,8 @@ class CalcFixture : public ::testing::Test {
       *t = "0";
   }
 
-  std::filesystem::path tmp;
+  ScratchFolder scratch_;
+  const std::filesystem::path tmp = scratch_.path();
   Caserecord record;
   CalcState state;
   MainScreenState mainScreen;
