@@ -46,6 +46,15 @@ class RecordingOutput : public CalcOutput {
     (which == ScenarioCalculator::EveryOtherYear ? everyOtherYear : sharedCustody)[year - 1] = amount;
   }
 
+  // How many runs of the calculation (each starts with "clear") since the last call.
+  int runsSinceLastAsked() {
+    int n = 0;
+    for (std::size_t i = seen_; i < events.size(); ++i)
+      if (events[i] == "clear") ++n;
+    seen_ = events.size();
+    return n;
+  }
+
   static std::string fixed(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", v);
@@ -57,6 +66,9 @@ class RecordingOutput : public CalcOutput {
   std::optional<std::string> note;    // the Beyond Guidelines note while shown
   double everyOtherYear[2] = {-1, -1};
   double sharedCustody[2] = {-1, -1};
+
+ private:
+  std::size_t seen_ = 0;
 };
 
 class CalcFixture : public ::testing::Test {
