@@ -29,6 +29,18 @@ ClickLabel* parentHeading(QWidget* parent, const char* name, int top, int ncLeft
                           int cLeft, int cWidth, const QString& ncText = "NON-CUSTODIAL",
                           const QString& cText = "CUSTODIAL");
 
+// One row of a two-parent table: its caption, then the noncustodial parent's box, then the
+// custodial parent's, each with its designed name and the member that keeps it.
+struct ParentRow {
+  ClickLabel** label;
+  const char* labelName;
+  const char* caption;
+  QLineEdit** nc;
+  const char* ncName;
+  QLineEdit** c;
+  const char* cName;
+};
+
 // Makes the label's font smaller, step by step, until its one line fits its width.
 void fitOneLine(QLabel* label, double smallestPointSize = 6.0);
 

@@ -1,6 +1,8 @@
 // The input frames of the main screen and the client-files panel. Places are in twips
 // within each frame; the noncustodial parent's column stands left of the custodial
 // parent's, and each amount box's right edge sits where its period list opens.
+#include <iterator>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,25 +49,19 @@ void MainScreen::buildFrame2() {
   Frame2 = frame(this, "Frame2", kFrameLeft, 55, kFrameWidth, 2480);
   constexpr int nc = 1780, c = 3150, w = 1200;
   Label10 = parentHeading(Frame2, "Label10", 230, nc, w, c, w);
-  struct Row {
-    ClickLabel** label;
-    const char* labelName;
-    const char* text;
-    QLineEdit** ncBox;
-    const char* ncName;
-    QLineEdit** cBox;
-    const char* cName;
-    int top;
-  } rows[] = {
-      {&Label3, "Label3", "Wage Income", &Text3, "Text3", &Text4, "Text4", 545},
-      {&Label4, "Label4", "Self Employment", &Text5, "Text5", &Text6, "Text6", 945},
-      {&Label5, "Label5", "Alimony", &Text7, "Text7", &Text8, "Text8", 1345},
-      {&Label6, "Label6", "Interest", &Text9, "Text9", &Text10, "Text10", 1845},
+  const ParentRow rows[] = {
+      {&Label3, "Label3", "Wage Income", &Text3, "Text3", &Text4, "Text4"},
+      {&Label4, "Label4", "Self Employment", &Text5, "Text5", &Text6, "Text6"},
+      {&Label5, "Label5", "Alimony", &Text7, "Text7", &Text8, "Text8"},
+      {&Label6, "Label6", "Interest", &Text9, "Text9", &Text10, "Text10"},
   };
-  for (const Row& r : rows) {
-    *r.label = caption(Frame2, r.labelName, r.text, 150, r.top, 1580, kBoxHeight);
-    *r.ncBox = textBox(Frame2, r.ncName, nc, r.top, w, kBoxHeight, true);
-    *r.cBox = textBox(Frame2, r.cName, c, r.top, w, kBoxHeight, true);
+  constexpr int tops[] = {545, 945, 1345, 1845};
+  static_assert(std::size(tops) == std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const ParentRow& r = rows[i];
+    *r.label = caption(Frame2, r.labelName, r.caption, 150, tops[i], 1580, kBoxHeight);
+    *r.nc = textBox(Frame2, r.ncName, nc, tops[i], w, kBoxHeight, true);
+    *r.c = textBox(Frame2, r.cName, c, tops[i], w, kBoxHeight, true);
   }
   Command27 = button(Frame2, "Command27", "Hourly and Overtime Wage Calculator", 900, 2190, 3300, 255);
 }
@@ -193,15 +189,7 @@ void MainScreen::buildFrame5() {
   Frame5 = frame(this, "Frame5", kFrameLeft, 105, kFrameWidth, 5250);
   constexpr int nc = 2240, c = 3680, w = 1200;
   Label27 = parentHeading(Frame5, "Label27", 200, nc, w, c, w);
-  struct Row {
-    ClickLabel** label;
-    const char* labelName;
-    const char* text;
-    QLineEdit** ncBox;
-    const char* ncName;
-    QLineEdit** cBox;
-    const char* cName;
-  } rows[] = {
+  const ParentRow rows[] = {
       {&Label19, "Label19", "Union Dues", &Text11, "Text11", &Text19, "Text19"},
       {&Label20, "Label20", "Mandatory Pension", &Text12, "Text12", &Text20, "Text20"},
       {&Label21, "Label21", "Medical Insurance", &Text13, "Text13", &Text21, "Text21"},
@@ -213,11 +201,11 @@ void MainScreen::buildFrame5() {
       {&Label26, "Label26", "Child Care Expenses", &Text18, "Text18", &Text26, "Text26"},
   };
   int top = 540;
-  for (const Row& r : rows) {
-    *r.label = caption(Frame5, r.labelName, r.text, 150, top - 60, 2040, 420,
+  for (const ParentRow& r : rows) {
+    *r.label = caption(Frame5, r.labelName, r.caption, 150, top - 60, 2040, 420,
                        Qt::AlignLeft | Qt::AlignVCenter, true);
-    *r.ncBox = textBox(Frame5, r.ncName, nc, top, w, kBoxHeight, true);
-    *r.cBox = textBox(Frame5, r.cName, c, top, w, kBoxHeight, true);
+    *r.nc = textBox(Frame5, r.ncName, nc, top, w, kBoxHeight, true);
+    *r.c = textBox(Frame5, r.cName, c, top, w, kBoxHeight, true);
     top += 450;
   }
   Label31 = caption(Frame5, "Label31", "Number of Children in Childcare", 150, top - 60, 2040, 420,

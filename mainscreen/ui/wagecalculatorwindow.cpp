@@ -60,23 +60,14 @@ void WageCalculatorWindow::build() {
     if (ident) ident();
   });
 
-  struct Row {
-    ClickLabel** label;
-    const char* labelName;
-    const char* caption;
-    QLineEdit** nc;
-    const char* ncName;
-    QLineEdit** c;
-    const char* cName;
-  };
-  const Row rows[] = {
+  const layout::ParentRow rows[] = {
       {&Label2, "Label2", "Regular time hours per week", &Text1, "Text1", &Text5, "Text5"},
       {&Label3, "Label3", "Wage per hour", &Text2, "Text2", &Text9, "Text9"},
       {&Label4, "Label4", "Overtime hours per week", &Text3, "Text3", &Text7, "Text7"},
       {&Label5, "Label5", "Overtime wage per hour", &Text4, "Text4", &Text8, "Text8"},
   };
   int top = kFirstRow;
-  for (const Row& r : rows) {
+  for (const layout::ParentRow& r : rows) {
     *r.label = layout::caption(this, r.labelName, r.caption, kCaptionLeft, top, kCaptionWidth, kRowHeight);
     *r.nc = layout::textBox(this, r.ncName, kNcLeft, top, kBoxWidth, kRowHeight, true);
     *r.c = layout::textBox(this, r.cName, kCLeft, top, kBoxWidth, kRowHeight, true);
