@@ -2,6 +2,7 @@
 // FICA, the other deductions, the summary and the guideline amount or split custody.
 #include "documents/analysisreport.h"
 
+#include "caseinfo/textcolumns.h"
 #include "common/format.h"
 #include "common/rtfescape.h"
 #include "documents/guidelinefigures.h"
@@ -13,12 +14,6 @@ namespace {
 const char* const kTwoColumns = "\\pard \\tqr\\tx5000\\tqr\\tx7500";
 const char* const kPercentColumns = "\\pard \\tqr\\tx5180\\tqr\\tx7610";
 const char* const kOneColumn = "\\pard \\tqr\\tx5000";
-
-std::string trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 double amount(const Text& entered) { return readAmount(entered.get()); }
 bool inForce(const Text& override) { return !override.get().empty(); }
@@ -43,8 +38,8 @@ void AnalysisReport::incomeAndFederal() {
   const CalcState& s = c_.calcstate;
   const Caserecord& r = c_.caserecord;
   line(std::string(kTwoColumns) + "\\plain\\fs20\\f0 \\tab Noncustodial\\tab Custodial\\par");
-  line(std::string(kTwoColumns) + "\\plain\\fs20\\f0 \\tab " + rtfEscape(trimmed(r.name1.get())) + "\\tab " +
-       rtfEscape(trimmed(r.name2.get())) + "\\par");
+  line(std::string(kTwoColumns) + "\\plain\\fs20\\f0 \\tab " + rtfEscape(columns::trim(r.name1.get())) + "\\tab " +
+       rtfEscape(columns::trim(r.name2.get())) + "\\par");
   valueRow("\\plain\\fs20\\f0\\b TOTAL INCOME\\b0 :\\tab ", s.ti1, s.ti2);
   rule(true);
   line("\\pard\\plain\\fs20\\f0\\b FEDERAL TAX ANALYSIS\\b0\\par");

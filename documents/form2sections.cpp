@@ -1,6 +1,7 @@
 // Worksheet Form 2, page 2: sections V to X, the oath, the certificate and the footer.
 #include <algorithm>
 
+#include "caseinfo/textcolumns.h"
 #include "common/format.h"
 #include "common/rtfescape.h"
 #include "common/textcase.h"
@@ -15,12 +16,6 @@ namespace {
 
 std::string money(const Variant& v) { return formatMoney(v.num()); }
 std::string money(double v) { return formatMoney(v); }
-
-std::string trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 const std::string kDateAndSignature = "\\plain\\f0\\fs18\\tab Date:  " + std::string(24, '_') + "\\tab " +
                                       std::string(39, '_') + "\\par";
@@ -174,9 +169,9 @@ void WorksheetForm2::sectionIX() {
     std::string name, date, answers;
     const std::size_t slash = row.find('/');
     if (slash == std::string::npos || slash < 2) {
-      name = trimmed(row);
+      name = columns::trim(row);
     } else {
-      name = trimmed(row.substr(0, slash - 2));
+      name = columns::trim(row.substr(0, slash - 2));
       date = row.substr(slash - 2, 8);
       if (row.size() >= 8) answers = row.substr(row.size() - 8);
     }

@@ -173,4 +173,13 @@ void setBoxBackground(QWidget* box, const QColor& colour) {
     combo->lineEdit()->setPalette(p);
 }
 
+std::optional<QColor> colourCustodialBoxes(std::optional<std::uint32_t> windowsValue,
+                                           std::initializer_list<QWidget*> boxes) {
+  if (!windowsValue) return std::nullopt;
+  auto colour = windowsColour(*windowsValue);
+  if (colour)
+    for (QWidget* box : boxes) setBoxBackground(box, *colour);
+  return colour;
+}
+
 }  // namespace nvq

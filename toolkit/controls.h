@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 namespace nvq {
@@ -106,5 +107,10 @@ std::optional<QColor> windowsColour(std::uint32_t value);
 // The background of a text box, choice box or list box; an invalid colour gives back the
 // style's own.
 void setBoxBackground(QWidget* box, const QColor& colour);
+
+// Paints the custodial parent's boxes in the colour read from the colour settings file (a
+// Windows colour value); no value, or one without a Qt counterpart, leaves them as they are.
+// Returns the colour painted.
+std::optional<QColor> colourCustodialBoxes(std::optional<std::uint32_t> windowsValue, std::initializer_list<QWidget*> boxes);
 
 }  // namespace nvq

@@ -14,8 +14,5 @@ QFont make(const char* family, double pointSize, bool bold, QFont::StyleHint hin
 
 QFont sans(double pointSize, bool bold) { return make(kSans, pointSize, bold, QFont::SansSerif); }
 QFont serif(double pointSize, bool bold) { return make(kSerif, pointSize, bold, QFont::Serif); }
-QFont sansNarrow(double pointSize, bool bold) {
-  return make(kSansNarrow, pointSize, bold, QFont::SansSerif);
-}
 
 }  // namespace nvq::fonts

@@ -7,11 +7,8 @@ namespace nvq::fonts {
 
 inline constexpr const char* kSans = "Liberation Sans";
 inline constexpr const char* kSerif = "Liberation Serif";
-inline constexpr const char* kSansNarrow = "Liberation Sans Narrow";
 
 QFont sans(double pointSize = 8.25, bool bold = false);
 QFont serif(double pointSize = 10, bool bold = false);
-// Arial Narrow's counterpart, for captions that must fit a designed width.
-QFont sansNarrow(double pointSize = 8.25, bool bold = false);
 
 }  // namespace nvq::fonts

@@ -314,12 +314,7 @@ void CreditsPage::fillList(QComboBox* box) {
 }
 
 void CreditsPage::ccolors() {
-  auto value = readColourFile(kColourFile);
-  if (!value) return;
-  auto colour = windowsColour(*value);
-  if (!colour) return;
-  for (QWidget* box : std::initializer_list<QWidget*>{Text5, Text6, Text7, Text8, Combo2, Combo4})
-    setBoxBackground(box, *colour);
+  colourCustodialBoxes(readColourFile(kColourFile), {Text5, Text6, Text7, Text8, Combo2, Combo4});
 }
 
 void CreditsPage::activation() {

@@ -235,12 +235,7 @@ void EveryOtherYearCalculator::deactivation() {
 }
 
 void EveryOtherYearCalculator::ccolors() {
-  auto value = readColourFile(kColourFile);
-  if (!value) return;
-  auto colour = windowsColour(*value);
-  if (!colour) return;
-  for (QWidget* box : std::initializer_list<QWidget*>{Combo7, Combo8, Combo2, Combo4})
-    setBoxBackground(box, *colour);
+  colourCustodialBoxes(readColourFile(kColourFile), {Combo7, Combo8, Combo2, Combo4});
 }
 
 void EveryOtherYearCalculator::closeEvent(QCloseEvent* e) {

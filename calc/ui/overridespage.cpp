@@ -269,13 +269,8 @@ bool OverridesPage::keyPressed(QKeyEvent* e) {
 }
 
 void OverridesPage::ccolors() {
-  auto value = readColourFile(kColourFile);
-  if (!value) return;
-  auto colour = windowsColour(*value);
-  if (!colour) return;
-  for (QWidget* box : std::initializer_list<QWidget*>{Text40, Text41, Text42, Text43, Text44,
-                                                      Text74, Text5, Text6, Text7, Text8})
-    setBoxBackground(box, *colour);
+  colourCustodialBoxes(readColourFile(kColourFile), {Text40, Text41, Text42, Text43, Text44,
+                                                      Text74, Text5, Text6, Text7, Text8});
 }
 
 void OverridesPage::activation() {

@@ -223,16 +223,11 @@ bool MainScreen::remember(std::string* error) {
 
 void MainScreen::ccolors() {
   // Opened by its bare name, in the current folder.
-  auto value = readColourFile(kColourFile);
-  if (!value) return;
-  auto colour = windowsColour(*value);
-  if (!colour) return;
-  for (QWidget* box : std::initializer_list<QWidget*>{
-           Text2, Text4, Text6, Text8, Text10, Text19, Text20, Text21, Text22, Text23, Text24,
-           Text25, Text26, Text33, Text34, Text35, Text36, Combo2, Combo5, Combo6, Combo8,
-           Combo10, Combo12, Combo17})
-    setBoxBackground(box, *colour);
-  if (seams_.colourSharedCustodyBoxes) seams_.colourSharedCustodyBoxes(*colour);
+  auto colour = colourCustodialBoxes(
+      readColourFile(kColourFile),
+      {Text2, Text4, Text6, Text8, Text10, Text19, Text20, Text21, Text22, Text23, Text24, Text25, Text26,
+       Text33, Text34, Text35, Text36, Combo2, Combo5, Combo6, Combo8, Combo10, Combo12, Combo17});
+  if (colour && seams_.colourSharedCustodyBoxes) seams_.colourSharedCustodyBoxes(*colour);
 }
 
 void MainScreen::binary2text() {

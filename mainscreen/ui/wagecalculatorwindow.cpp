@@ -178,12 +178,7 @@ bool WageCalculatorWindow::keyPressed(QKeyEvent* e) {
 }
 
 void WageCalculatorWindow::ccolors() {
-  auto value = readColourFile(kColourFile);
-  if (!value) return;
-  auto colour = windowsColour(*value);
-  if (!colour) return;
-  for (QWidget* box : std::initializer_list<QWidget*>{Text5, Text9, Text7, Text8})
-    setBoxBackground(box, *colour);
+  colourCustodialBoxes(readColourFile(kColourFile), {Text5, Text9, Text7, Text8});
 }
 
 void WageCalculatorWindow::activation() {

@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "calc/calcoutput.h"
 #include "calc/calculator.h"
+#include "support/scratch.h"
 #include "support/scripteddialogs.h"
 
 namespace nvq::testing {
@@ -46,6 +46,15 @@ class RecordingOutput : public CalcOutput {
     (which == ScenarioCalculator::EveryOtherYear ? everyOtherYear : sharedCustody)[year - 1] = amount;
   }
 
+  // How many runs of the calculation (each starts with "clear") since the last call.
+  int runsSinceLastAsked() {
+    int n = 0;
+    for (std::size_t i = seen_; i < events.size(); ++i)
+      if (events[i] == "clear") ++n;
+    seen_ = events.size();
+    return n;
+  }
+
   static std::string fixed(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", v);
@@ -57,18 +66,14 @@ class RecordingOutput : public CalcOutput {
   std::optional<std::string> note;    // the Beyond Guidelines note while shown
   double everyOtherYear[2] = {-1, -1};
   double sharedCustody[2] = {-1, -1};
+
+ private:
+  std::size_t seen_ = 0;
 };
 
 class CalcFixture : public ::testing::Test {
  protected:
-  CalcFixture() {
-    tmp = std::filesystem::temp_directory_path() /
-          ("nvq-calc-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(tmp);
-    std::filesystem::create_directories(tmp / "program");
-  }
-  ~CalcFixture() override { std::filesystem::remove_all(tmp); }
+  CalcFixture() { std::filesystem::create_directories(tmp / "program"); }
 
   // The calculation reading the synthetic schedule of tests/calc/data.
   Calculator& fixtureSchedule() { return make(NVQ_TEST_DATA_DIR); }
@@ -110,7 +115,8 @@ class CalcFixture : public ::testing::Test {
       *t = "0";
   }
 
-  std::filesystem::path tmp;
+  ScratchFolder scratch_;
+  const std::filesystem::path tmp = scratch_.path();
   Caserecord record;
   CalcState state;
   MainScreenState mainScreen;

@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
+
+#include "support/scratch.h"
 
 namespace {
 
@@ -134,16 +135,11 @@ TEST(GuidelineSchedule, AFieldThatIsNotANumber) {
 
 class ScheduleFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("nvq-schedule-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   void write(const std::string& name, const std::string& text) {
     std::ofstream(dir / name, std::ios::binary) << text;
   }
-  fs::path dir;
+  nvq::testing::ScratchFolder scratch_;
+  const fs::path dir = scratch_.path();
 };
 
 TEST_F(ScheduleFiles, FileByNumberOfSupportChildren) {

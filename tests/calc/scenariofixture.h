@@ -39,13 +39,7 @@ class ScenarioFixture : public SplitFixture {
   SharedCustodyValues& shared() { return forwarding.sharedCustodyValues; }
 
   // How many runs of the calculation since the last call.
-  int runs() {
-    int n = 0;
-    for (std::size_t i = seen_; i < forwarding.events.size(); ++i)
-      if (forwarding.events[i] == "clear") ++n;
-    seen_ = forwarding.events.size();
-    return n;
-  }
+  int runs() { return forwarding.runsSinceLastAsked(); }
 
   // The support a plain calculation gives for these four values; the case is left as it was.
   double plainSupport(const std::string& d1, const std::string& f1, const std::string& d2,
@@ -90,9 +84,6 @@ class ScenarioFixture : public SplitFixture {
   ForwardingOutput forwarding;
   std::unique_ptr<EveryOtherYearPasses> everyOtherYear;
   std::unique_ptr<SharedCustodyPasses> sharedCustody;
-
- private:
-  std::size_t seen_ = 0;
 };
 
 }  // namespace nvq::testing

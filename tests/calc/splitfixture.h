@@ -84,13 +84,7 @@ class SplitFixture : public CalcFixture {
   }
 
   // How many runs of the calculation the output saw since the last call.
-  int calcRuns() {
-    int n = 0;
-    for (std::size_t i = seenEvents; i < output.events.size(); ++i)
-      if (output.events[i] == "clear") ++n;
-    seenEvents = output.events.size();
-    return n;
-  }
+  int calcRuns() { return output.runsSinceLastAsked(); }
 
   // Parents whose net monthly income is their wage / 12: 3,000 and 2,000.
   void twoEarners() {
@@ -107,7 +101,6 @@ class SplitFixture : public CalcFixture {
   std::unique_ptr<Ipers> ipersHelper;
   int reversePresses = 0;
   int recalculations = 0;
-  std::size_t seenEvents = 0;
 };
 
 }  // namespace nvq::testing

@@ -48,7 +48,7 @@ inline std::string installmentRow(const std::string& description, const std::str
   return d + "  " + right(payment, 10) + "  " + right(balance, 10);
 }
 
-class AffidavitFixture : public ::testing::Test {
+class AffidavitFixture : public ::testing::Test, public DocumentParts {
  public:
   AffidavitFixture() {
     mainscreen.startdir = folder.path();
@@ -96,16 +96,6 @@ class AffidavitFixture : public ::testing::Test {
   FinancialAffidavit builder() { return FinancialAffidavit(context); }
   const std::string& fhh() const { return calcstate.fhh; }
 
-  TemporaryFolder folder;
-  Caserecord caserecord;
-  CalcState calcstate;
-  MainScreenState mainscreen;
-  ViewingOptions options;
-  int twentypercent = 0;
-  EveryOtherYearValues everyOtherYear;
-  SharedCustodyValues sharedCustody;
-  ScriptedDialogs dialogs;
-  RecordingViewer viewer;
   int calcRuns = 0;
   int calcError = 0;
   std::function<void()> extra;
@@ -113,13 +103,7 @@ class AffidavitFixture : public ::testing::Test {
                           twentypercent, everyOtherYear, sharedCustody, dialogs,
                           viewer,        [this] { return calculate(); },
                           [] { return 0; },
-                          [] {
-                            std::tm t{};
-                            t.tm_hour = 15;
-                            t.tm_min = 7;
-                            t.tm_sec = 9;
-                            return t;
-                          }};
+                          fixedClock};
 };
 
 }  // namespace nvq::testing

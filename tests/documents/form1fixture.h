@@ -61,7 +61,31 @@ class TemporaryFolder {
   std::filesystem::path path_;
 };
 
-class Form1Fixture : public ::testing::Test {
+// What a document is built from: the case, the calculation, the main screen, the viewing
+// options, dialogs that answer as scripted, a recording viewer and a program folder.
+struct DocumentParts {
+  // The clock stands at 15:07:09 so the printed time is known.
+  static std::tm fixedClock() {
+    std::tm t{};
+    t.tm_hour = 15;
+    t.tm_min = 7;
+    t.tm_sec = 9;
+    return t;
+  }
+
+  TemporaryFolder folder;
+  Caserecord caserecord;
+  CalcState calcstate;
+  MainScreenState mainscreen;
+  ViewingOptions options;
+  int twentypercent = 0;
+  EveryOtherYearValues everyOtherYear;
+  SharedCustodyValues sharedCustody;
+  ScriptedDialogs dialogs;
+  RecordingViewer viewer;
+};
+
+class Form1Fixture : public ::testing::Test, public DocumentParts {
  public:
   Form1Fixture() {
     mainscreen.startdir = folder.path();
@@ -132,16 +156,6 @@ class Form1Fixture : public ::testing::Test {
     return readFileBytes(folder.path() + name);
   }
 
-  TemporaryFolder folder;
-  Caserecord caserecord;
-  CalcState calcstate;
-  MainScreenState mainscreen;
-  ViewingOptions options;
-  int twentypercent = 0;
-  EveryOtherYearValues everyOtherYear;
-  SharedCustodyValues sharedCustody;
-  ScriptedDialogs dialogs;
-  RecordingViewer viewer;
   int calcRuns = 0;
   int splitRuns = 0;
   int calcError = 0;
@@ -154,13 +168,7 @@ class Form1Fixture : public ::testing::Test {
                             ++splitRuns;
                             return 0;
                           },
-                          [] {
-                            std::tm t{};
-                            t.tm_hour = 15;
-                            t.tm_min = 7;
-                            t.tm_sec = 9;
-                            return t;
-                          }};
+                          fixedClock};
 };
 
 // Every brace of the text that is not escaped opens or closes a group; a valid document

@@ -66,13 +66,7 @@ class ScenarioWindowsTest : public PagesTest {
     record.forEachField([&](const char* name, const FieldBase& f, int, const char*) { m[name] = f.text(); });
     return m;
   }
-  int runs() {
-    int n = 0;
-    for (std::size_t i = seen_; i < forwarding.events.size(); ++i)
-      if (forwarding.events[i] == "clear") ++n;
-    seen_ = forwarding.events.size();
-    return n;
-  }
+  int runs() { return forwarding.runsSinceLastAsked(); }
 
   ForwardingOutput forwarding;
   FakeMainScreen screen;
@@ -92,9 +86,6 @@ class ScenarioWindowsTest : public PagesTest {
   std::unique_ptr<ScenarioCalculators> windows;
   QWidget other;
   int builds = 0, reversePresses = 0, previewShown = 0, mainScreenShown = 0;
-
- private:
-  std::size_t seen_ = 0;
 };
 
 }  // namespace nvq::testing
