@@ -1,7 +1,5 @@
 #include "platform/programstarter.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/textcase.h"
 #include "platform/folders.h"
 
 extern char** environ;
@@ -98,10 +97,8 @@ int StartResult::classicErrorNumber() const {
 
 std::string withoutExeSuffix(const std::string& program) {
   if (program.size() <= 4) return program;
-  std::string tail = program.substr(program.size() - 4);
-  std::transform(tail.begin(), tail.end(), tail.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return tail == ".exe" ? program.substr(0, program.size() - 4) : program;
+  const std::size_t stem = program.size() - 4;
+  return asciiLowerCase(program.substr(stem)) == ".exe" ? program.substr(0, stem) : program;
 }
 
 std::optional<std::string> findInPath(const std::string& name,

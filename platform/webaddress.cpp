@@ -1,16 +1,9 @@
 #include "platform/webaddress.h"
 
-#include <cctype>
+#include "common/textcase.h"
 
 namespace nvq::platform {
 namespace {
-
-bool startsWithNoCase(std::string_view s, std::string_view prefix) {
-  if (s.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
-  return true;
-}
 
 // The address as it may appear in a message: no control characters, not endless.
 std::string shown(std::string_view address) {
@@ -26,10 +19,11 @@ std::string shown(std::string_view address) {
 }  // namespace
 
 bool isWebAddress(std::string_view address) {
+  const std::string scheme = asciiLowerCase(std::string(address.substr(0, 8)));
   std::string_view rest;
-  if (startsWithNoCase(address, "http://"))
+  if (scheme.starts_with("http://"))
     rest = address.substr(7);
-  else if (startsWithNoCase(address, "https://"))
+  else if (scheme.starts_with("https://"))
     rest = address.substr(8);
   else
     return false;

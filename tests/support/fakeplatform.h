@@ -1,7 +1,6 @@
 #pragma once
 // Fakes of the platform services for tests: they record what was asked of them and answer
 // as the test has set them up, touching no process, socket or folder of the machine.
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -11,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/textcase.h"
 #include "platform/closesignal.h"
 #include "platform/folders.h"
-#include "platform/instancelock.h"
 #include "platform/programstarter.h"
 #include "platform/registrystore.h"
 
@@ -66,21 +65,6 @@ class FakeCloseSignalSender : public platform::CloseSignalSender {
   std::vector<std::string> sent_;
 };
 
-class FakeInstanceLock : public platform::InstanceLock {
- public:
-  explicit FakeInstanceLock(bool anotherRunning = false) : another_(anotherRunning) {}
-  bool isAnotherInstanceRunning() override { return another_; }
-  bool acquire() override {
-    acquired_ = true;
-    return true;
-  }
-  bool acquired() const { return acquired_; }
-
- private:
-  bool another_;
-  bool acquired_ = false;
-};
-
 // Folders fixed by the test, each given with its trailing "/".
 class FakeFolders : public platform::Folders {
  public:
@@ -96,28 +80,24 @@ class MemoryRegistryStore : public platform::RegistryStore {
  public:
   bool createKey(const std::string& keyPath) override {
     if (keyPath.empty()) return false;
-    std::string k = fold(keyPath);
+    std::string k = asciiLowerCase(keyPath);
     for (std::size_t i = 0; i <= k.size(); ++i)
       if (i == k.size() || k[i] == '\\') keys_.insert(k.substr(0, i));
     return true;
   }
   bool setValue(const std::string& keyPath, const std::string& name, const std::string& value) override {
-    if (!keys_.count(fold(keyPath))) return false;
-    values_[{fold(keyPath), fold(name)}] = value;
+    if (!keys_.count(asciiLowerCase(keyPath))) return false;
+    values_[{asciiLowerCase(keyPath), asciiLowerCase(name)}] = value;
     return true;
   }
   std::optional<std::string> value(const std::string& keyPath, const std::string& name) const override {
-    auto it = values_.find({fold(keyPath), fold(name)});
+    auto it = values_.find({asciiLowerCase(keyPath), asciiLowerCase(name)});
     if (it == values_.end()) return std::nullopt;
     return it->second;
   }
-  bool keyExists(const std::string& keyPath) const override { return keys_.count(fold(keyPath)) > 0; }
+  bool keyExists(const std::string& keyPath) const override { return keys_.count(asciiLowerCase(keyPath)) > 0; }
 
  private:
-  static std::string fold(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-  }
   std::set<std::string> keys_;
   std::map<std::pair<std::string, std::string>, std::string> values_;
 };
