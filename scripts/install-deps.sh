@@ -9,6 +9,7 @@ packages=(
   fonts-liberation
   xdg-utils shared-mime-info
   clang libclang-rt-14-dev
+  xvfb openbox xdotool x11-apps x11-utils python3
 )
 missing=()
 for p in "${packages[@]}"; do

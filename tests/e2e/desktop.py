@@ -1,0 +1,303 @@
+"""A private X desktop for the end-to-end journeys.
+
+Each journey gets its own Xvfb (numbered by the server itself through -displayfd, so
+parallel runs never collide), the openbox window manager, a private copy of the program
+folder and a private home, so that it starts from a known state and never touches the
+user's files. The programs are driven with real X input through xdotool and watched
+through the window manager's view of their windows.
+"""
+
+import os
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
+# How long a window may take to come or go. Generous, because CI machines are busy; the
+# waits end as soon as the state is there.
+WAIT_SECONDS = 20.0
+
+
+class JourneyFailed(Exception):
+    pass
+
+
+def png_from_xwd(xwd, path):
+    """Writes the screen dump of `xwd -root` as a PNG (24-bit TrueColor dumps only)."""
+    header = struct.unpack(">25I", xwd[:100])
+    header_size, depth, width, height = header[0], header[3], header[4], header[5]
+    byte_order, bits_per_pixel, bytes_per_line, ncolors = header[7], header[11], header[12], header[19]
+    if bits_per_pixel not in (24, 32) or depth != 24:
+        raise JourneyFailed("unexpected screen dump format: depth %d, %d bits per pixel" %
+                            (depth, bits_per_pixel))
+    step = bits_per_pixel // 8
+    data = xwd[header_size + 12 * ncolors:]
+    if byte_order == 0:  # least significant byte first: B G R (x)
+        r_at, g_at, b_at = 2, 1, 0
+    else:
+        r_at, g_at, b_at = step - 3, step - 2, step - 1
+    rows = []
+    for y in range(height):
+        line = data[y * bytes_per_line:y * bytes_per_line + width * step]
+        rgb = bytearray(width * 3)
+        rgb[0::3] = line[r_at::step]
+        rgb[1::3] = line[g_at::step]
+        rgb[2::3] = line[b_at::step]
+        rows.append(b"\x00" + bytes(rgb))
+
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body +
+                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+    png = (b"\x89PNG\r\n\x1a\n" +
+           chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+           chunk(b"IDAT", zlib.compress(b"".join(rows), 1)) + chunk(b"IEND", b""))
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+# The kinds of window told apart in the expected states; a message box has the same title
+# as the main screen, so its kind is part of its label.
+KINDS = {"_NET_WM_WINDOW_TYPE_DIALOG": "[box] ", "_NET_WM_WINDOW_TYPE_SPLASH": "[splash] "}
+
+
+class Window:
+    def __init__(self, wid, program, title, kind, owner):
+        self.wid, self.program, self.title, self.kind, self.owner = wid, program, title, kind, owner
+
+    def label(self):
+        own = self.kind + self.title
+        return own if self.program == "xnvq06" else "%s: %s" % (self.program, own)
+
+    def __repr__(self):
+        return "%s (%s)" % (self.label(), self.wid)
+
+
+class Desktop:
+    """Xvfb, openbox, the private folders and the programs started in them."""
+
+    def __init__(self, journey, program_folder, screenshot_root):
+        self.journey = journey
+        self.source_folder = program_folder
+        self.shots = os.path.join(screenshot_root, journey)
+        shutil.rmtree(self.shots, ignore_errors=True)
+        os.makedirs(self.shots)
+        self.step = 0
+        self.processes = []
+        self.main = None
+        self.root = tempfile.mkdtemp(prefix="nvq-e2e-%s-" % journey)
+        self.folder = os.path.join(self.root, "program")
+        shutil.copytree(program_folder, self.folder, symlinks=True)
+        self.home = os.path.join(self.root, "home")
+        for sub in ("", ".config", ".local/share", ".cache", "runtime", "Desktop"):
+            os.makedirs(os.path.join(self.home, sub), exist_ok=True)
+        os.chmod(os.path.join(self.home, "runtime"), 0o700)
+        self.env = {k: v for k, v in os.environ.items()
+                    if not k.startswith(("QT_", "XDG_", "DBUS_", "WAYLAND_", "DISPLAY"))}
+        self.env.update({
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+            "XDG_DATA_HOME": os.path.join(self.home, ".local/share"),
+            "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
+            "XDG_RUNTIME_DIR": os.path.join(self.home, "runtime"),
+            "TMPDIR": self.root,
+            # No desktop's web browser or editor is started from a journey.
+            "BROWSER": "true",
+        })
+
+    # ---- the X server and the window manager ---------------------------------------------
+    def start(self):
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             "%dx%dx24" % (SCREEN_WIDTH, SCREEN_HEIGHT), "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True)
+        self.processes.append(xvfb)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + WAIT_SECONDS
+        while not number.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                raise JourneyFailed("Xvfb did not start")
+            piece = os.read(read_end, 16)
+            if not piece:
+                raise JourneyFailed("Xvfb ended at start")
+            number += piece
+        os.close(read_end)
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              start_new_session=True)
+        self.processes.append(wm)
+        self.wait(lambda: self._x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+                  .find("window id") >= 0, "the window manager to start")
+
+    def close(self):
+        for p in reversed(self.processes):
+            if p.poll() is None:
+                try:
+                    os.killpg(p.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+                p.wait()
+        # Anything a program of ours started in the private folder (a companion, a stand-in).
+        for pid in self._our_pids():
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        if exc[0] is not None:
+            try:
+                self.screenshot("failure")
+                print("windows at the failure: %s" % self.windows(), file=sys.stderr)
+            except Exception:  # the server may be gone; the failure itself is what counts
+                pass
+        self.close()
+        return False
+
+    # ---- programs -----------------------------------------------------------------------
+    def start_main(self, *arguments):
+        self.main = self.launch("xnvq06", *arguments)
+        return self.main
+
+    def launch(self, program, *arguments):
+        p = subprocess.Popen([os.path.join(self.folder, program), *arguments], env=self.env,
+                             cwd=self.home, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                             start_new_session=True)
+        self.processes.append(p)
+        return p
+
+    def alive(self):
+        return self.main is not None and self.main.poll() is None
+
+    def _our_pids(self):
+        pids = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                exe = os.readlink("/proc/%s/exe" % entry)
+            except OSError:
+                continue
+            if exe.startswith(self.folder + os.sep):
+                pids.append(int(entry))
+        return pids
+
+    def _x(self, command, check=True):
+        r = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=30)
+        if check and r.returncode != 0:
+            raise JourneyFailed("%s failed: %s" % (" ".join(command), r.stderr.strip()))
+        return r.stdout
+
+    def windows(self):
+        """The shown windows of every program running from the private program folder."""
+        found = []
+        for pid in self._our_pids():
+            try:
+                program = os.path.basename(os.readlink("/proc/%d/exe" % pid))
+            except OSError:
+                continue
+            ids = self._x(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", ""],
+                          check=False).split()
+            for wid in ids:
+                title = self._x(["xdotool", "getwindowname", wid], check=False).rstrip("\n")
+                props = self._x(["xprop", "-id", wid, "_NET_WM_WINDOW_TYPE", "WM_TRANSIENT_FOR"],
+                                check=False)
+                kind = next((k for t, k in KINDS.items() if t in props), "")
+                owner = None
+                for line in props.splitlines():
+                    if line.startswith("WM_TRANSIENT_FOR") and "#" in line:
+                        owner = int(line.split("#")[-1].strip(), 16)
+                found.append(Window(wid, program, title, kind, owner))
+        return found
+
+    # ---- waiting and checking -----------------------------------------------------------
+    def wait(self, condition, what, seconds=WAIT_SECONDS):
+        deadline = time.monotonic() + seconds
+        while True:
+            if condition():
+                return
+            if time.monotonic() > deadline:
+                raise JourneyFailed("timed out waiting for " + what)
+            time.sleep(0.05)
+
+    def expect(self, step, titles, alive=True):
+        """Waits until exactly these windows are shown (labels: a title of xnvq06's window, or
+        "program: title" for another program of ours), checks the program is alive or has
+        ended, and keeps a screenshot of the step. Returns the windows by label."""
+        wanted = sorted(titles)
+        seen = []
+
+        def matches():
+            nonlocal seen
+            if alive and not self.alive():
+                raise JourneyFailed("step %r: the program ended (exit status %s)\n%s" %
+                                    (step, self.main.returncode, self._program_errors()))
+            seen = self.windows()
+            return sorted(w.label() for w in seen) == wanted and (alive or not self.alive())
+
+        try:
+            self.wait(matches, "windows %s" % wanted)
+        except JourneyFailed as e:
+            raise JourneyFailed("step %r: %s; shown: %s" % (step, e, sorted(w.label() for w in seen)))
+        # A repaint may still be on its way when the window is mapped.
+        time.sleep(0.15)
+        self.screenshot(step)
+        return {w.label(): w for w in seen}
+
+    def _program_errors(self):
+        if self.main and self.main.stderr and self.main.poll() is not None:
+            return self.main.stderr.read().decode(errors="replace")[-2000:]
+        return ""
+
+    def screenshot(self, step):
+        self.step += 1
+        name = "%02d-%s.png" % (self.step, "".join(c if c.isalnum() else "-" for c in step))
+        dump = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True,
+                              timeout=30).stdout
+        png_from_xwd(dump, os.path.join(self.shots, name))
+
+    # ---- input --------------------------------------------------------------------------
+    def active(self):
+        return self._x(["xdotool", "getactivewindow"], check=False).strip()
+
+    def focus(self, window):
+        """Brings the window to the front and gives it the keyboard, as a user's click on its
+        title bar does, and waits until the window manager says it is active."""
+        self._x(["xdotool", "windowactivate", "--sync", window.wid], check=False)
+        self.wait(lambda: self.active() == window.wid,
+                  "window %r to be active" % window.title)
+
+    def keys(self, window, *keys):
+        self.focus(window)
+        self._x(["xdotool", "key", "--clearmodifiers", "--delay", "30", *keys])
+
+    def type(self, window, text):
+        self.focus(window)
+        self._x(["xdotool", "type", "--clearmodifiers", "--delay", "15", text])
+
+    def click(self, window, x, y):
+        """A left click at a point of the window's client area, in pixels."""
+        self._x(["xdotool", "mousemove", "--window", window.wid, str(x), str(y), "click", "1"])
+
+    def click_twips(self, window, left, top, width=0, height=0):
+        """A left click in the middle of a control placed in twips (at 96 dots per inch)."""
+        self.click(window, (left + width // 2) // 15, (top + height // 2) // 15)
+
+    def file(self, name):
+        return os.path.join(self.folder, name)
