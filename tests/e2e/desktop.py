@@ -89,6 +89,7 @@ class Desktop:
         shutil.rmtree(self.shots, ignore_errors=True)
         os.makedirs(self.shots)
         self.step = 0
+        self.screen = (SCREEN_WIDTH, SCREEN_HEIGHT)
         self.processes = []
         self.main = None
         self.root = tempfile.mkdtemp(prefix="nvq-e2e-%s-" % journey)
@@ -298,6 +299,17 @@ class Desktop:
     def click_twips(self, window, left, top, width=0, height=0):
         """A left click in the middle of a control placed in twips (at 96 dots per inch)."""
         self.click(window, (left + width // 2) // 15, (top + height // 2) // 15)
+
+    def geometry(self, window):
+        """The window's client area on the screen: x, y, width, height."""
+        out = self._x(["xwininfo", "-id", window.wid])
+        v = {}
+        for line in out.splitlines():
+            if ":" in line:
+                key, value = line.split(":", 1)
+                v[key.strip()] = value.strip()
+        return (int(v["Absolute upper-left X"]), int(v["Absolute upper-left Y"]),
+                int(v["Width"]), int(v["Height"]))
 
     def file(self, name):
         return os.path.join(self.folder, name)

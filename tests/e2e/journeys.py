@@ -163,9 +163,275 @@ def first_start(j):
     j.exit(main, [PREVIEW])
 
 
-PREVIEW = "PREVIEW - ~form1.tmp"
+CASE_INFO = "Norvane 2006  -  Information For Forms and Documents"
+LAWYERS = "List of Lawyers"
 
-JOURNEYS = {f.__name__: f for f in [first_start]}
+
+class CaseInformation:
+    """The case-information window's controls."""
+
+    def __init__(self, desktop, window):
+        self.d, self.w = desktop, window
+
+    def row(self, row):
+        self.d.click(self.w, 75 // 15 + 40, 150 // 15 + 2 + LIST_ROW * row + LIST_ROW // 2)
+
+    def button(self, left, top, width):
+        self.d.click_twips(self.w, left, top, width, 315)
+
+
+def open_case_information(j, main):
+    main.press("Client Info")
+    w = j.d.expect("case information", [CASE_INFO])
+    return CaseInformation(j.d, w[CASE_INFO])
+
+
+def lawyer_rows(j):
+    with open(j.d.file("nvqlawy.txt"), "rb") as f:
+        return f.read().decode("cp1252").split("\r\n")[:-1]
+
+
+def add_lawyer(j, lawyers, name, pin):
+    d = j.d
+    d.click_twips(lawyers, 1155, 2625, 1215, 315)  # Add
+    box = d.expect("name of " + name, [CASE_INFO, LAWYERS, BOX])[BOX]
+    d.type(box, name)
+    d.keys(box, "Return")
+    box = d.expect("PIN of " + name, [CASE_INFO, LAWYERS, BOX])[BOX]
+    d.type(box, pin)
+    d.keys(box, "Return")
+    box = d.expect("is this correct, " + name, [CASE_INFO, LAWYERS, BOX])[BOX]
+    d.keys(box, "alt+y")
+    d.expect(name + " added", [CASE_INFO, LAWYERS])
+
+
+def lawyer_list(j):
+    d = j.d
+    j.prepared()
+    main = j.start()
+    info = open_case_information(j, main)
+    info.row(5)  # Lawyer Name & PIN
+    info.button(5000, 1600, 3000)  # List of Lawyers
+    lawyers = d.expect("lawyer list", [CASE_INFO, LAWYERS])[LAWYERS]
+
+    add_lawyer(j, lawyers, "Lee Ames", "AT0001")
+    add_lawyer(j, lawyers, "Kim Bard", "AT0002")
+    want = ["Kim Bard".ljust(40) + "AT0002".rjust(20), "Lee Ames".ljust(40) + "AT0001".rjust(20)]
+    if lawyer_rows(j) != want:
+        raise JourneyFailed("nvqlawy.txt after two additions: %r" % lawyer_rows(j))
+
+    # The row just added is the selected one.
+    d.click_twips(lawyers, 3045, 2625, 1215, 315)  # Delete
+    box = d.expect("remove Kim Bard?", [CASE_INFO, LAWYERS, BOX])[BOX]
+    d.keys(box, "Return")  # OK
+    d.expect("Kim Bard removed", [CASE_INFO, LAWYERS])
+    if lawyer_rows(j) != want[1:]:
+        raise JourneyFailed("nvqlawy.txt after the deletion: %r" % lawyer_rows(j))
+
+    # Choosing the remaining (first) row goes back to the main screen.
+    d.focus(lawyers)
+    d._x(["xdotool", "mousemove", "--window", lawyers.wid, "200", str(735 // 15 + 8),
+          "click", "--repeat", "2", "--delay", "80", "1"])
+    main.w = d.expect("lawyer chosen", [MAIN])[MAIN]
+    # The lawyer page remembers the chosen lawyer into nvqmem.txt on request.
+    info = open_case_information(j, main)
+    info.row(5)
+    d.expect("lawyer page", [CASE_INFO])
+    info.button(5000, 1200, 3000)  # Remember This Information
+    d.wait(lambda: os.path.exists(d.file("nvqmem.txt")) and
+           open(d.file("nvqmem.txt"), "rb").read().split(b"\r\n")[1:2] == [b"Lee Ames"],
+           "nvqmem.txt to remember the chosen lawyer")
+    d.expect("remembered", [CASE_INFO])
+    info.button(8325, 6210, 990)  # Return
+    main.w = d.expect("back on the main screen", [MAIN])[MAIN]
+    j.exit(main)
+
+
+AFFIDAVIT = "NORVANE 2006 - AFFIDAVIT PROGRAM - DRUSSEL & KARVEY PUBLISHING"
+AFFIDAVIT_PREVIEW = "PREVIEW - ~Financial_Affidavit.tmp"
+
+
+def affidavit(j):
+    d = j.d
+    j.prepared()
+    main = j.start()
+    main.press("Affidavit")
+    a = d.expect("affidavit window", [AFFIDAVIT])[AFFIDAVIT]
+
+    def section(row):
+        d.click(a, 105 // 15 + 50, 105 // 15 + 2 + LIST_ROW * row + LIST_ROW // 2)
+
+    def entry(left, top, width, text):
+        d.click_twips(a, left, top, width, 315)
+        d.type(a, text)
+
+    section(5)  # Real Estate: the asset page
+    entry(2100 + 100, 820, 3000, "Farm house")
+    entry(2100 + 4800, 820, 1150, "120000")
+    d.click_twips(a, 2100 + 3700, 1480, 1000, 375)  # Add
+    d.expect("asset added", [AFFIDAVIT])
+    section(19)  # House & Residence: an expense page with its suggested items
+    d.expect("expense page", [AFFIDAVIT])
+    entry(3100 + 300, 820, 3000, "Cable TV")
+    entry(3100 + 3400, 820, 1150, "45")
+    d.click_twips(a, 3100 + 2500, 1480, 1200, 375)  # Add Item
+    d.expect("expense added", [AFFIDAVIT])
+    # The installment row is below the list's visible part: the arrow key scrolls to it.
+    section(30)
+    d.keys(a, "Down")
+    d.expect("installment page", [AFFIDAVIT])
+    entry(2100 + 100, 820, 3000, "Car loan")
+    entry(2100 + 3200, 820, 1150, "250")
+    entry(2100 + 4450, 820, 1150, "9000")
+    d.click_twips(a, 2100 + 3700, 1480, 1000, 375)  # Add
+    d.expect("installment added", [AFFIDAVIT])
+    d.click_twips(a, 3570 + 5 * 945, 6195, 900, 375)  # RETURN
+    main.w = d.expect("back on the main screen", [MAIN])[MAIN]
+
+    # The financial affidavit lists the three items.
+    main.press("FORMS-PRINT")
+    main.menu_row(3)
+    w = d.expect("financial affidavit preview", [MAIN, AFFIDAVIT_PREVIEW])
+    with open(d.file("~Financial_Affidavit.tmp"), encoding="cp1252") as f:
+        document = f.read()
+    for item in ("Farm house", "Cable TV", "Car loan"):
+        if item not in document:
+            raise JourneyFailed("the financial affidavit does not list %r" % item)
+    d.keys(w[AFFIDAVIT_PREVIEW], "Escape")
+    d.expect("main screen over the preview", [MAIN, AFFIDAVIT_PREVIEW])
+    # The affidavit window comes back with its items.
+    main.press("Affidavit")
+    d.expect("affidavit window again", [AFFIDAVIT, AFFIDAVIT_PREVIEW])
+    d.click_twips(a, 3570 + 5 * 945, 6195, 900, 375)  # RETURN
+    main.w = d.expect("back on the main screen again", [MAIN, AFFIDAVIT_PREVIEW])[MAIN]
+    j.exit(main, [AFFIDAVIT_PREVIEW])
+
+
+SAVE_DIALOG = "[box] Save File"
+OPEN_DIALOG = "[box] Open Client File"
+SAVED = "[box] File Saved Successfully"
+CLEARING = "[box] CLEARING ALL INFORMATION!"
+
+
+def client_file_lines(path):
+    with open(path, "rb") as f:
+        return f.read().decode("cp1252").split("\r\n")
+
+
+def password_file(j):
+    d = j.d
+    j.prepared()
+    main = j.start()
+    case = os.path.join(d.home, "case1.nvq")
+    main.section(1)  # Parent Names
+    main.box(MainScreen.FRAME_LEFT, 105, 300, 570, 4350)
+    d.type(main.w, "Pat Doe")
+    d.keys(main.w, "Return")
+    d.type(main.w, "Chris Doe")
+    d.expect("names typed", [MAIN])
+
+    main.press("CLIENT FILES")
+    d.expect("client files panel", [MAIN])
+    main.box(MainScreen.FRAME_LEFT, 105, 600, 1440, 4050, 450)  # the password option's caption
+    main.box(MainScreen.FRAME_LEFT, 105, 2625, 300, 2025, 450)  # SAVE A FILE
+    box = d.expect("save dialog", [MAIN, SAVE_DIALOG])[SAVE_DIALOG]
+    d.type(box, case)
+    d.keys(box, "Return")
+    for step in ("password", "password again"):
+        box = d.expect(step, [MAIN, BOX])[BOX]
+        d.type(box, "s3cret")
+        d.keys(box, "Return")
+    box = d.expect("saved", [MAIN, SAVED])[SAVED]
+    d.keys(box, "Return")
+    d.expect("back after saving", [MAIN])
+    lines = client_file_lines(case)
+    if "Pat Doe" not in lines or any("s3cret" in line for line in lines):
+        raise JourneyFailed("the saved file does not hold the case, or holds the password")
+
+    main.press("Start Over")
+    box = d.expect("start over question", [MAIN, CLEARING])[CLEARING]
+    d.keys(box, "alt+y")
+    d.expect("new case", [MAIN])
+
+    def open_file(password):
+        main.press("CLIENT FILES")
+        d.expect("client files panel", [MAIN])
+        main.box(MainScreen.FRAME_LEFT, 105, 300, 300, 2025, 450)  # OPEN A FILE
+        box = d.expect("open dialog", [MAIN, OPEN_DIALOG])[OPEN_DIALOG]
+        d.type(box, case)
+        d.keys(box, "Return")
+        box = d.expect("password for opening", [MAIN, BOX])[BOX]
+        d.type(box, password)
+        d.keys(box, "Return")
+        return d.expect("after the password " + password, [MAIN, BOX])[BOX]
+
+    box = open_file("wrong")
+    d.keys(box, "Return")
+    d.expect("wrong password refused", [MAIN])
+    box = open_file("s3cret")  # the summary of the opened file
+    d.keys(box, "Return")
+    d.expect("file opened", [MAIN])
+    # Saved again without a password, the opened case is the one typed.
+    main.press("CLIENT FILES")
+    d.expect("client files panel", [MAIN])
+    main.box(MainScreen.FRAME_LEFT, 105, 600, 1440, 4050, 450)  # password option off
+    main.box(MainScreen.FRAME_LEFT, 105, 2625, 300, 2025, 450)  # SAVE A FILE
+    box = d.expect("save dialog again", [MAIN, SAVE_DIALOG])[SAVE_DIALOG]
+    copy = os.path.join(d.home, "case2.nvq")
+    d.type(box, copy)
+    d.keys(box, "Return")
+    box = d.expect("saved again", [MAIN, SAVED])[SAVED]
+    d.keys(box, "Return")
+    d.expect("back after saving again", [MAIN])
+    lines = client_file_lines(copy)
+    if "Pat Doe" not in lines or "Chris Doe" not in lines:
+        raise JourneyFailed("the opened case is not the saved one")
+    j.exit(main)
+
+
+PREVIEW = "PREVIEW - ~form1.tmp"
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "mainscreen", "data")
+
+
+def start_on_case(j, fixture):
+    """Starts the program on a client file given on its command line; its summary box is
+    answered."""
+    d = j.d
+    case = os.path.join(d.home, os.path.basename(fixture))
+    with open(os.path.join(FIXTURES, fixture), "rb") as src, open(case, "wb") as dst:
+        dst.write(src.read())
+    d.start_main(case)
+    box = d.expect("file opened at the start", ["[splash] Norvane 2006", BOX])[BOX]
+    d.keys(box, "Return")
+    w = d.expect("main screen with the case", [MAIN])
+    return MainScreen(d, w[MAIN])
+
+
+def on_screen(d, window):
+    x, y, width, height = d.geometry(window)
+    return x >= 0 and y >= 0 and x + width <= d.screen[0] and y + height <= d.screen[1]
+
+
+def form1_preview(j):
+    d = j.d
+    j.prepared()
+    main = start_on_case(j, "xnvq06-full.nvq")
+    for attempt in ("first", "second"):
+        main.press("FORMS-PRINT")
+        d.expect("forms menu, %s time" % attempt, [MAIN] + ([PREVIEW] if attempt == "second" else []))
+        main.menu_row(0)  # Worksheet Form #1
+        preview = d.expect("worksheet preview, %s time" % attempt, [MAIN, PREVIEW])[PREVIEW]
+        d.wait(lambda: d.active() == preview.wid, "the preview to be the active window")
+        if not on_screen(d, preview):
+            raise JourneyFailed("the preview does not fit the screen: %s" % (d.geometry(preview),))
+        # RETURN, the menu bar's fifth item.
+        d.click(preview, 525, 8)
+        d.wait(lambda: d.active() == main.w.wid, "the main screen to come to the front")
+        d.expect("returned, %s time" % attempt, [MAIN, PREVIEW])
+    j.exit(main, [PREVIEW])
+
+JOURNEYS = {f.__name__: f for f in [first_start, lawyer_list, affidavit, password_file,
+                                     form1_preview]}
 
 
 def main():
