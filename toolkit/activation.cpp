@@ -34,6 +34,11 @@ WindowActivation::Tracked* WindowActivation::find(QWidget* w) {
 void WindowActivation::windowActivated(QWidget* window) {
   Tracked* now = find(window);
   if (!now) return;  // a message box, a dialog or a window nobody asked about
+  if (!window->isVisible()) {
+    // A late activation of a window hidden since: the window shown now keeps the focus.
+    activateShownWindow();
+    return;
+  }
   if (window == current_ && !currentHidden_) return;
   QWidget* before = current_;
   current_ = window;
@@ -45,9 +50,29 @@ void WindowActivation::windowActivated(QWidget* window) {
   if (Tracked* t = find(window); t && t->onActivate) t->onActivate();
 }
 
+void WindowActivation::activateShownWindow() {
+  QWidget* shown = current_ && current_->isVisible() ? current_.data() : nullptr;
+  for (auto it = shown_.rbegin(); !shown && it != shown_.rend(); ++it)
+    if (*it && (*it)->isVisible() && find(*it)) shown = *it;
+  if (shown) shown->activateWindow();
+}
+
+QWidget* WindowActivation::lastShownWindow() const {
+  for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
+    if (*it && (*it)->isVisible()) return *it;
+  return nullptr;
+}
+
 bool WindowActivation::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
     if (auto w = qobject_cast<QWidget*>(watched); w && w->isWindow()) windowActivated(w);
+  } else if (event->type() == QEvent::Show) {
+    auto w = qobject_cast<QWidget*>(watched);
+    const Qt::WindowType type = w ? w->windowType() : Qt::Widget;
+    if (w && w->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen) {
+      std::erase_if(shown_, [w](const QPointer<QWidget>& p) { return !p || p == w; });
+      shown_.push_back(w);
+    }
   } else if (event->type() == QEvent::Hide) {
     if (watched == current_) currentHidden_ = true;
   }

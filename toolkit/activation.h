@@ -3,7 +3,9 @@
 // it becomes the active window after another of the tracked windows was (or after it was
 // hidden); a message box, an input box, a file dialog or another application taking the
 // focus is neither. Qt's own WindowActivate and WindowDeactivate fire for all of those, so
-// the filtering is done here, once, for every window.
+// the filtering is done here, once, for every window. A hidden window is never activated:
+// on a real window system a focus change asked for before a window was hidden can arrive
+// after it, and its Activate would then close the window that is shown in its place.
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -28,6 +30,10 @@ class WindowActivation : public QObject {
   // What a WindowActivate of `window` does; tests call it to stand in for the window system.
   void windowActivated(QWidget* window);
 
+  // The program's window (of any kind, tracked or not) shown most recently that is still
+  // visible; null when none is.
+  QWidget* lastShownWindow() const;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -38,10 +44,13 @@ class WindowActivation : public QObject {
     std::function<void()> onActivate, onDeactivate;
   };
   Tracked* find(QWidget* w);
+  void activateShownWindow();
 
   std::vector<Tracked> tracked_;
   QPointer<QWidget> current_;
   bool currentHidden_ = false;
+  // Top-level windows in the order they were last shown, the latest at the back.
+  std::vector<QPointer<QWidget>> shown_;
 };
 
 }  // namespace nvq

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <vector>
+
+#include "toolkit/activation.h"
+#include "toolkit/twips.h"
 
 namespace nvq {
 
@@ -16,8 +20,42 @@ QString messageText(const std::string& text) {
   return t;
 }
 
+namespace {
+
+// About the width of the input boxes the prompts were written for.
+constexpr int kWidestPrompt = 5760;
+
+// Runs a box owned by `owner`. The box lives on the heap: an owner destroyed while the box
+// is open takes the box with it, which a box on the stack would not survive. Afterwards the
+// owner is the active window again, as the window system would make it.
+template <class Box>
+int runBox(Box* box, QWidget* owner) {
+  QPointer<Box> guard(box);
+  QPointer<QWidget> ownerGuard(owner);
+  const int result = box->exec();
+  delete guard.data();
+  if (ownerGuard && ownerGuard->isVisible() && !QApplication::activeWindow()) ownerGuard->activateWindow();
+  return result;
+}
+
+}  // namespace
+
+QtDialogs::QtDialogs(QWidget* mainWindow) : mainWindow_(mainWindow) {
+  // The order in which windows are shown is known from the program's first window on.
+  if (QApplication::instance()) WindowActivation::instance();
+}
+
+QWidget* QtDialogs::owner() const {
+  if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
+  if (QApplication::instance())
+    if (QWidget* shown = WindowActivation::instance().lastShownWindow()) return shown;
+  return mainWindow_;
+}
+
 Answer QtDialogs::messageBox(const Message& m) {
-  QMessageBox box(parent_ ? parent_ : QApplication::activeWindow());
+  QWidget* parent = owner();
+  auto* boxp = new QMessageBox(parent);
+  QMessageBox& box = *boxp;
   box.setWindowTitle(QString::fromStdString(titleFor(m.title)));
   box.setText(messageText(m.text));
   switch (m.icon) {
@@ -49,20 +87,32 @@ Answer QtDialogs::messageBox(const Message& m) {
   // Closing the box with Esc or its close box is the last button's answer (Cancel or No),
   // or OK for a box with one button.
   box.setEscapeButton(buttons.back().first);
-  int result = box.exec();
+  const int result = runBox(boxp, parent);
   for (auto& b : buttons)
     if (result == b.first) return b.second;
   return buttons.back().second;
 }
 
 std::optional<std::string> QtDialogs::inputBox(const InputRequest& r) {
-  QInputDialog dlg(parent_ ? parent_ : QApplication::activeWindow());
-  dlg.setWindowTitle(QString::fromStdString(titleFor(r.title)));
-  dlg.setLabelText(messageText(r.prompt));
-  dlg.setTextValue(QString::fromStdString(r.defaultText));
-  dlg.setTextEchoMode(r.masked ? QLineEdit::Password : QLineEdit::Normal);
-  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
-  return dlg.textValue().toStdString();
+  QWidget* parent = owner();
+  auto* dlg = new QInputDialog(parent);
+  dlg->setWindowTitle(QString::fromStdString(titleFor(r.title)));
+  dlg->setLabelText(messageText(r.prompt));
+  dlg->setTextValue(QString::fromStdString(r.defaultText));
+  dlg->setTextEchoMode(r.masked ? QLineEdit::Password : QLineEdit::Normal);
+  // A long prompt is wrapped, so that the box stays no wider than the program's windows.
+  if (auto* label = dlg->findChild<QLabel*>()) {
+    const int widest = twips::toPixelsX(kWidestPrompt);
+    if (label->sizeHint().width() > widest) {
+      label->setWordWrap(true);
+      label->setFixedWidth(widest);
+    }
+  }
+  // The answer is read before the box goes.
+  std::optional<std::string> answer;
+  QObject::connect(dlg, &QInputDialog::accepted, dlg, [dlg, &answer] { answer = dlg->textValue().toStdString(); });
+  runBox(dlg, parent);
+  return answer;
 }
 
 }  // namespace nvq

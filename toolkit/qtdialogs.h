@@ -1,20 +1,28 @@
 #pragma once
 // Message and input boxes on Qt widgets.
+#include <QPointer>
 #include <QWidget>
 
 #include "common/dialogs.h"
 
 namespace nvq {
 
+// Every box is owned by a visible window of the program: the active one, else the one shown
+// last, else the program's main window. A box without an owner would count as a main window
+// of its own, and the window system would not keep it over the program's windows.
 class QtDialogs : public Dialogs {
  public:
-  explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
-  void setParent(QWidget* parent) { parent_ = parent; }
+  explicit QtDialogs(QWidget* mainWindow = nullptr);
+  // The owner when no other window of the program is shown.
+  void setParent(QWidget* mainWindow) { mainWindow_ = mainWindow; }
   Answer messageBox(const Message& m) override;
   std::optional<std::string> inputBox(const InputRequest& r) override;
 
+  // The window the next box belongs to.
+  QWidget* owner() const;
+
  private:
-  QWidget* parent_;
+  QPointer<QWidget> mainWindow_;
 };
 
 // CR and CR LF in a message text become line breaks.

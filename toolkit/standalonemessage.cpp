@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "toolkit/programsetup.h"
 #include "toolkit/qtdialogs.h"
 
 namespace nvq {
@@ -34,6 +35,7 @@ void showStandaloneMessage(const std::string& text) {
     static char name[] = "norvane";
     static char* argv[] = {name, nullptr};
     app = std::make_unique<QApplication>(argc, argv);
+    setUpProgram();
   }
   QtDialogs dialogs;
   dialogs.message(text, Buttons::OK, Icon::Exclamation);

@@ -38,14 +38,14 @@
 #include "documents/missinginformation.h"
 #include "documents/worksheetform1.h"
 #include "documents/worksheetform2.h"
-#include "toolkit/fonts.h"
+#include "toolkit/programsetup.h"
 #include "toolkit/qtdialogs.h"
 #include "toolkit/qtfiledialogs.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  nvq::setUpProgram();
   QApplication::setApplicationName("Norvane 2006");
-  QApplication::setFont(nvq::fonts::sans(8.25));
 
   nvq::platform::LinuxFolders folders;
   const std::string programFolder = nvq::withTrailingSeparator(folders.programFolder());
@@ -80,6 +80,8 @@ int main(int argc, char** argv) {
                                   ::_exit(0);
                                 }};
   nvq::MainScreen mainScreen(services);
+  // A box asked while no other window of the program is shown belongs to the main screen.
+  dialogs.setParent(&mainScreen);
 
   nvq::CalcState calcState;
   nvq::TwentyPercentFlags twentyPercent;

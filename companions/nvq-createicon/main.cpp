@@ -7,9 +7,11 @@
 #include "companions/desktopshortcut.h"
 #include "platform/folders.h"
 #include "toolkit/qtdialogs.h"
+#include "toolkit/programsetup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  nvq::setUpProgram();
   using namespace nvq::companions;
   nvq::platform::LinuxFolders folders;
   ShortcutStatus status = createDesktopShortcut(folders);

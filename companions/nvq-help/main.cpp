@@ -6,9 +6,11 @@
 #include "platform/folders.h"
 #include "platform/programstarter.h"
 #include "toolkit/qtdialogs.h"
+#include "toolkit/programsetup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  nvq::setUpProgram();
   using namespace nvq::companions;
   const std::string folder = nvq::platform::LinuxFolders::executableFolder();
   nvq::platform::LinuxProgramStarter starter;

@@ -8,9 +8,11 @@
 #include "companions/ui/clientfilecopier.h"
 #include "platform/folders.h"
 #include "toolkit/qtdialogs.h"
+#include "toolkit/programsetup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  nvq::setUpProgram();
   using namespace nvq::companions;
   std::error_code ec;
   std::string current = std::filesystem::current_path(ec).string();

@@ -10,10 +10,12 @@
 
 #include "platform/wordprocessor.h"
 #include "toolkit/qtdialogs.h"
+#include "toolkit/programsetup.h"
 
 int main(int argc, char** argv) {
   using namespace nvq::platform;
   QApplication app(argc, argv);
+  nvq::setUpProgram();
   nvq::QtDialogs dialogs;
 
   std::vector<WordProcessor> found = installedWordProcessors();

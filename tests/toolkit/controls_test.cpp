@@ -174,6 +174,33 @@ TEST(WindowActivation, OnlyChangesBetweenTheProgramsOwnWindowsCount) {
   act.untrack(&b);
 }
 
+// The main screen hides as another window opens; a focus change asked for before the hide
+// arrives after it. Its Activate would unload the window that was just opened.
+TEST(WindowActivation, ALateActivationOfAHiddenWindowDoesNothing) {
+  QWidget main, other;
+  std::vector<std::string> log;
+  auto& act = WindowActivation::instance();
+  act.track(&main, [&] { log.push_back("main+"); }, [&] { log.push_back("main-"); });
+  act.track(&other, [&] { log.push_back("other+"); }, [&] { log.push_back("other-"); });
+  main.show();
+  act.windowActivated(&main);
+  main.hide();
+  other.show();
+  act.windowActivated(&other);
+  log.clear();
+
+  act.windowActivated(&main);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(act.current(), &other);
+  // The window that is shown is the active one again.
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_TRUE(other.isVisible());
+  EXPECT_FALSE(main.isVisible());
+  EXPECT_TRUE(log.empty());
+  act.untrack(&main);
+  act.untrack(&other);
+}
+
 TEST(KeyPreview, TheWindowSeesEachKeyOnceBeforeTheControl) {
   QWidget window;
   auto box = new QLineEdit(&window);

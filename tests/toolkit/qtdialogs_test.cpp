@@ -10,9 +10,13 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include "support/scripteddialogs.h"
+#include "toolkit/eventhook.h"
+#include "toolkit/programsetup.h"
 
 namespace {
 
@@ -84,6 +88,78 @@ TEST(QtToolkit, InputBoxTellsCancelFromAnEmptyAnswerAndMasks) {
 
   whenModalShown([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
   EXPECT_FALSE(dialogs.inputBox({"Name?", "Title", "x", false}).has_value());
+}
+
+// Adding a lawyer: two input boxes and a question in a row, over a window shown in place of
+// the hidden main screen. No box may stand alone as a main window, and none may end the
+// program when it closes.
+TEST(QtToolkit, AChainOfBoxesOverAHiddenMainScreenLeavesTheProgramRunning) {
+  nvq::setUpProgram();
+  QWidget mainScreen;
+  mainScreen.show();
+  QWidget caseWindow;
+  caseWindow.setAttribute(Qt::WA_QuitOnClose, false);
+  caseWindow.show();
+  mainScreen.hide();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&caseWindow));
+  nvq::QtDialogs dialogs(&mainScreen);
+
+  int quitRequests = 0;
+  nvq::EventHook quitWatch(qApp, [&](QObject*, QEvent* e) {
+    if (e->type() == QEvent::Quit) ++quitRequests;
+    return false;
+  });
+  quitWatch.watch(qApp);
+  QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+  std::vector<QWidget*> owners;
+  std::vector<bool> ownerVisible;
+  auto answer = [&] {
+    whenModalShown([&](QWidget* w) {
+      owners.push_back(w->parentWidget());
+      ownerVisible.push_back(w->parentWidget() && w->parentWidget()->isVisible());
+      if (auto* box = qobject_cast<QMessageBox*>(w)) box->defaultButton()->click();
+      else qobject_cast<QDialog*>(w)->accept();
+    });
+  };
+  bool loopRanOn = false;
+  QTimer::singleShot(0, [&] {
+    answer();
+    dialogs.inputBox({"Enter the name of the lawyer", "", "", false});
+    answer();
+    dialogs.inputBox({"Enter the PIN", "", "", false});
+    answer();
+    dialogs.message("Is this correct?", nvq::Buttons::YesNo);
+    // Let anything the boxes left behind run before the loop is ended.
+    QTimer::singleShot(50, [&] {
+      loopRanOn = true;
+      QApplication::exit(0);
+    });
+  });
+  QApplication::exec();
+
+  EXPECT_TRUE(loopRanOn);
+  EXPECT_EQ(quitRequests, 0);
+  EXPECT_EQ(lastWindowClosed.count(), 0);
+  ASSERT_EQ(owners.size(), 3u);
+  for (std::size_t i = 0; i < owners.size(); ++i) {
+    EXPECT_EQ(owners[i], &caseWindow) << "box " << i + 1;
+    EXPECT_TRUE(ownerVisible[i]) << "box " << i + 1;
+  }
+  EXPECT_TRUE(caseWindow.isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&caseWindow));
+  EXPECT_EQ(QApplication::activeWindow(), &caseWindow);
+  QApplication::setQuitOnLastWindowClosed(true);
+}
+
+// With no window of the program shown, a box belongs to the main window it was given.
+TEST(QtToolkit, ABoxWithNoWindowShownBelongsToTheMainWindow) {
+  QWidget mainScreen;
+  nvq::QtDialogs dialogs(&mainScreen);
+  EXPECT_EQ(dialogs.owner(), &mainScreen);
+  QWidget shown;
+  shown.show();
+  EXPECT_EQ(dialogs.owner(), &shown);
 }
 
 TEST(ScriptedDialogs, AnswersInOrderAndRecordsWhatWasShown) {

@@ -30,7 +30,11 @@ class Credits : public PagesTest {
     page->showMainScreen = [this] { ++mainShown; };
   }
   ~Credits() override { page.reset(); }
-  void activate() { WindowActivation::instance().windowActivated(page.get()); }
+  // The window system activates only a shown window.
+  void activate() {
+    page->show();
+    WindowActivation::instance().windowActivated(page.get());
+  }
   // Chooses the list entry that begins with `start`, as a click on it does.
   static void choose(QComboBox* box, const QString& start) {
     int i = box->findText(start, Qt::MatchStartsWith);

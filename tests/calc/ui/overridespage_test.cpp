@@ -244,6 +244,7 @@ TEST_F(Overrides, DoneAndEscLeaveThePageWithoutRecalculating) {
 
 TEST_F(Overrides, ActivationPlacesThePageBesideTheMainScreen) {
   page->mainScreenCorner = [] { return QPoint(100, 40); };
+  page->show();
   WindowActivation::instance().windowActivated(page.get());
   EXPECT_EQ(page->pos(), QPoint(100 + twips::toPixelsX(2600), 40));
 }

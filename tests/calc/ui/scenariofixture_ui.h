@@ -53,7 +53,11 @@ class ScenarioWindowsTest : public PagesTest {
     WindowActivation::instance().untrack(&other);
   }
 
-  static void activate(QWidget* w) { WindowActivation::instance().windowActivated(w); }
+  // The window system activates only a shown window.
+  static void activate(QWidget* w) {
+    w->show();
+    WindowActivation::instance().windowActivated(w);
+  }
   void activateOther() { activate(&other); }
   // Windows closed with their delete-on-close attribute go at the next turn of the loop.
   static void settle() {

@@ -358,6 +358,7 @@ TEST_F(MainScreenShell, ActivationComesWithEachReturnFromAnotherWindow) {
   MainScreen& s = loaded();
   QWidget caseInformation;
   WindowActivation::instance().track(&caseInformation, [] {});
+  caseInformation.show();
   s.show();
   WindowActivation::instance().windowActivated(&s);
   EXPECT_EQ(activations, 1);

@@ -47,7 +47,11 @@ class SatelliteTest : public ::testing::Test {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  void activate(QWidget* w) { WindowActivation::instance().windowActivated(w); }
+  // The window system activates only a shown window.
+  void activate(QWidget* w) {
+    w->show();
+    WindowActivation::instance().windowActivated(w);
+  }
 
   std::vector<std::string> startedPrograms() const {
     std::vector<std::string> names;
