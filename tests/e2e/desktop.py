@@ -22,44 +22,63 @@ SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
 # How long a window may take to come or go. Generous, because CI machines are busy; the
 # waits end as soon as the state is there.
 WAIT_SECONDS = 20.0
+# How long a shown window may stay unpainted.
+PAINT_SECONDS = 5.0
 
 
 class JourneyFailed(Exception):
     pass
 
 
-def png_from_xwd(xwd, path):
-    """Writes the screen dump of `xwd -root` as a PNG (24-bit TrueColor dumps only)."""
-    header = struct.unpack(">25I", xwd[:100])
-    header_size, depth, width, height = header[0], header[3], header[4], header[5]
-    byte_order, bits_per_pixel, bytes_per_line, ncolors = header[7], header[11], header[12], header[19]
-    if bits_per_pixel not in (24, 32) or depth != 24:
-        raise JourneyFailed("unexpected screen dump format: depth %d, %d bits per pixel" %
-                            (depth, bits_per_pixel))
-    step = bits_per_pixel // 8
-    data = xwd[header_size + 12 * ncolors:]
-    if byte_order == 0:  # least significant byte first: B G R (x)
-        r_at, g_at, b_at = 2, 1, 0
-    else:
-        r_at, g_at, b_at = step - 3, step - 2, step - 1
-    rows = []
-    for y in range(height):
-        line = data[y * bytes_per_line:y * bytes_per_line + width * step]
-        rgb = bytearray(width * 3)
-        rgb[0::3] = line[r_at::step]
-        rgb[1::3] = line[g_at::step]
-        rgb[2::3] = line[b_at::step]
-        rows.append(b"\x00" + bytes(rgb))
+class ScreenDump:
+    """A dump of the whole screen by `xwd -root` (24-bit TrueColor, as Xvfb runs here)."""
 
-    def chunk(kind, body):
-        return (struct.pack(">I", len(body)) + kind + body +
-                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+    def __init__(self, xwd):
+        header = struct.unpack(">25I", xwd[:100])
+        header_size, depth, self.width, self.height = header[0], header[3], header[4], header[5]
+        byte_order, bits_per_pixel, self.bytes_per_line, ncolors = (header[7], header[11],
+                                                                     header[12], header[19])
+        if bits_per_pixel not in (24, 32) or depth != 24:
+            raise JourneyFailed("unexpected screen dump format: depth %d, %d bits per pixel" %
+                                (depth, bits_per_pixel))
+        self.step = bits_per_pixel // 8
+        self.data = xwd[header_size + 12 * ncolors:]
+        if byte_order == 0:  # least significant byte first: B G R (x)
+            self.rgb_at = (2, 1, 0)
+        else:
+            self.rgb_at = (self.step - 3, self.step - 2, self.step - 1)
 
-    png = (b"\x89PNG\r\n\x1a\n" +
-           chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-           chunk(b"IDAT", zlib.compress(b"".join(rows), 1)) + chunk(b"IEND", b""))
-    with open(path, "wb") as f:
-        f.write(png)
+    def _row(self, y, x0, x1):
+        at = y * self.bytes_per_line
+        return self.data[at + x0 * self.step:at + x1 * self.step]
+
+    def blank(self, x, y, width, height):
+        """Whether the part of the screen is black throughout: a window mapped but not
+        painted (nothing of this program paints a whole window black)."""
+        x0, y0 = max(0, x), max(0, y)
+        x1, y1 = min(self.width, x + width), min(self.height, y + height)
+        return all(not self._row(row, x0, x1).strip(b"\x00") for row in range(y0, y1))
+
+    def save_png(self, path):
+        rows = []
+        r_at, g_at, b_at = self.rgb_at
+        for y in range(self.height):
+            line = self._row(y, 0, self.width)
+            rgb = bytearray(self.width * 3)
+            rgb[0::3] = line[r_at::self.step]
+            rgb[1::3] = line[g_at::self.step]
+            rgb[2::3] = line[b_at::self.step]
+            rows.append(b"\x00" + bytes(rgb))
+
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body +
+                    struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+        png = (b"\x89PNG\r\n\x1a\n" +
+               chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)) +
+               chunk(b"IDAT", zlib.compress(b"".join(rows), 1)) + chunk(b"IEND", b""))
+        with open(path, "wb") as f:
+            f.write(png)
 
 
 # The kinds of window told apart in the expected states; a message box has the same title
@@ -166,6 +185,7 @@ class Desktop:
             try:
                 self.screenshot("failure")
                 print("windows at the failure: %s" % self.windows(), file=sys.stderr)
+                print("the program's own output:\n%s" % self._program_errors(), file=sys.stderr)
             except Exception:  # the server may be gone; the failure itself is what counts
                 pass
         self.close()
@@ -177,9 +197,10 @@ class Desktop:
         return self.main
 
     def launch(self, program, *arguments):
-        p = subprocess.Popen([os.path.join(self.folder, program), *arguments], env=self.env,
-                             cwd=self.home, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                             start_new_session=True)
+        # What the program says on stderr is shown when the journey fails.
+        with open(os.path.join(self.root, program + ".log"), "ab") as log:
+            p = subprocess.Popen([os.path.join(self.folder, program), *arguments], env=self.env,
+                                 cwd=self.home, stdout=log, stderr=log, start_new_session=True)
         self.processes.append(p)
         return p
 
@@ -256,22 +277,49 @@ class Desktop:
             self.wait(matches, "windows %s" % wanted)
         except JourneyFailed as e:
             raise JourneyFailed("step %r: %s; shown: %s" % (step, e, sorted(w.label() for w in seen)))
-        # A repaint may still be on its way when the window is mapped.
-        time.sleep(0.15)
-        self.screenshot(step)
+        # A box stands over a shown window of its own program, never alone. A program whose
+        # only window is a dialog (the word-processor chooser) or that shows only its start-up
+        # window has no window to own it.
+        for box in (w for w in seen if w.kind == KINDS["_NET_WM_WINDOW_TYPE_DIALOG"]):
+            others = [w for w in seen if w.program == box.program and w is not box and
+                      w.kind != KINDS["_NET_WM_WINDOW_TYPE_SPLASH"]]
+            if others and not any(int(w.wid) == box.owner for w in others):
+                raise JourneyFailed("step %r: the box %r has no shown owner window" % (step, box.title))
+        blank = self.screenshot(step, seen)
+        if blank:
+            raise JourneyFailed("step %r: shown but never painted: %s" % (step, blank))
         return {w.label(): w for w in seen}
 
     def _program_errors(self):
-        if self.main and self.main.stderr and self.main.poll() is not None:
-            return self.main.stderr.read().decode(errors="replace")[-2000:]
-        return ""
+        try:
+            with open(os.path.join(self.root, "xnvq06.log"), "rb") as f:
+                return f.read().decode(errors="replace")[-2000:]
+        except OSError:
+            return ""
 
-    def screenshot(self, step):
+    def screenshot(self, step, windows=()):
+        """Keeps a picture of the screen once it has settled: a window is mapped before it
+        is painted, so the dump is taken again until two in a row are the same and none of
+        the given windows is still blank. Returns the windows that stayed blank."""
         self.step += 1
         name = "%02d-%s.png" % (self.step, "".join(c if c.isalnum() else "-" for c in step))
-        dump = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True,
-                              timeout=30).stdout
-        png_from_xwd(dump, os.path.join(self.shots, name))
+
+        def dump():
+            return subprocess.run(["xwd", "-root", "-silent"], env=self.env,
+                                  capture_output=True, timeout=30).stdout
+
+        shot = dump()
+        deadline = time.monotonic() + PAINT_SECONDS
+        while True:
+            time.sleep(0.1)
+            again = dump()
+            image = ScreenDump(again)
+            blank = [w for w in windows if image.blank(*self.geometry(w))]
+            if (again == shot and not blank) or time.monotonic() > deadline:
+                break
+            shot = again
+        image.save_png(os.path.join(self.shots, name))
+        return blank
 
     # ---- input --------------------------------------------------------------------------
     def active(self):
