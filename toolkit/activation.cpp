@@ -31,6 +31,10 @@ void WindowActivation::track(QWidget* window, std::function<void()> onActivate,
   connect(window, &QObject::destroyed, this, [this, window] { untrack(window); });
 }
 
+void WindowActivation::placeWhenShown(QWidget* window, std::function<void()> place) {
+  if (Tracked* t = find(window)) t->onShow = std::move(place);
+}
+
 void WindowActivation::untrack(QWidget* window) {
   std::erase_if(tracked_, [window](const Tracked& t) { return !t.window || t.window == window; });
   if (current_ == window) current_ = nullptr;
@@ -108,6 +112,7 @@ bool WindowActivation::eventFilter(QObject* watched, QEvent* event) {
     if (w && w->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen) {
       std::erase_if(shown_, [w](const QPointer<QWidget>& p) { return !p || p == w; });
       shown_.push_back(w);
+      if (Tracked* t = find(w); t && t->onShow && !event->spontaneous()) t->onShow();
     }
   } else if (event->type() == QEvent::Hide) {
     if (watched == current_) currentHidden_ = true;

@@ -24,6 +24,10 @@ class WindowActivation : public QObject {
   void track(QWidget* window, std::function<void()> onActivate,
              std::function<void()> onDeactivate = {});
   void untrack(QWidget* window);
+  // Runs `place` each time the tracked window is shown, before the window system maps it:
+  // a window that placed and coloured itself only when activated would first appear where
+  // it was and as it was, since a window manager activates it some time after it shows.
+  void placeWhenShown(QWidget* window, std::function<void()> place);
 
   // The tracked window that was activated last (it may be hidden since).
   QWidget* current() const { return current_; }
@@ -48,7 +52,7 @@ class WindowActivation : public QObject {
   WindowActivation();
   struct Tracked {
     QPointer<QWidget> window;
-    std::function<void()> onActivate, onDeactivate;
+    std::function<void()> onActivate, onDeactivate, onShow;
   };
   Tracked* find(QWidget* w);
   void activateShownWindow();
