@@ -11,13 +11,28 @@ WindowActivation& WindowActivation::instance() {
   return *the;
 }
 
-WindowActivation::WindowActivation() { qApp->installEventFilter(this); }
+namespace {
+// How long the owner of a closed box may take to get its activation back before a window
+// activated in its place counts after all (a window manager that refuses the request).
+constexpr int kReturnGraceMs = 500;
+}  // namespace
+
+WindowActivation::WindowActivation() : returnTimer_(new QTimer(this)) {
+  returnTimer_->setSingleShot(true);
+  returnTimer_->setInterval(kReturnGraceMs);
+  connect(returnTimer_, &QTimer::timeout, this, [this] { endReturn(); });
+  qApp->installEventFilter(this);
+}
 
 void WindowActivation::track(QWidget* window, std::function<void()> onActivate,
                              std::function<void()> onDeactivate) {
   untrack(window);
   tracked_.push_back({window, std::move(onActivate), std::move(onDeactivate)});
   connect(window, &QObject::destroyed, this, [this, window] { untrack(window); });
+}
+
+void WindowActivation::placeWhenShown(QWidget* window, std::function<void()> place) {
+  if (Tracked* t = find(window)) t->onShow = std::move(place);
 }
 
 void WindowActivation::untrack(QWidget* window) {
@@ -39,6 +54,14 @@ void WindowActivation::windowActivated(QWidget* window) {
     activateShownWindow();
     return;
   }
+  if (returning_) {
+    if (window != returning_ && returning_->isVisible()) {
+      activatedMeanwhile_ = window;
+      return;
+    }
+    returning_ = activatedMeanwhile_ = nullptr;
+    returnTimer_->stop();
+  }
   if (window == current_ && !currentHidden_) return;
   QWidget* before = current_;
   current_ = window;
@@ -48,6 +71,23 @@ void WindowActivation::windowActivated(QWidget* window) {
   }
   // The handlers may have untracked the window; look it up again.
   if (Tracked* t = find(window); t && t->onActivate) t->onActivate();
+}
+
+void WindowActivation::boxClosed(QWidget* owner) {
+  if (!owner || !owner->isVisible()) return;
+  if (find(owner)) {
+    returning_ = owner;
+    activatedMeanwhile_ = nullptr;
+    returnTimer_->start();
+  }
+  owner->activateWindow();
+}
+
+void WindowActivation::endReturn() {
+  QPointer<QWidget> meanwhile = activatedMeanwhile_;
+  returning_ = activatedMeanwhile_ = nullptr;
+  returnTimer_->stop();
+  if (meanwhile && meanwhile->isVisible()) windowActivated(meanwhile);
 }
 
 void WindowActivation::activateShownWindow() {
@@ -72,9 +112,13 @@ bool WindowActivation::eventFilter(QObject* watched, QEvent* event) {
     if (w && w->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen) {
       std::erase_if(shown_, [w](const QPointer<QWidget>& p) { return !p || p == w; });
       shown_.push_back(w);
+      if (Tracked* t = find(w); t && t->onShow && !event->spontaneous()) t->onShow();
     }
   } else if (event->type() == QEvent::Hide) {
     if (watched == current_) currentHidden_ = true;
+    // The owner went away before it had its activation back: what came meanwhile counts.
+    if (returning_ && watched == returning_)
+      QMetaObject::invokeMethod(this, [this] { endReturn(); }, Qt::QueuedConnection);
   }
   return false;
 }

@@ -8,6 +8,7 @@
 // after it, and its Activate would then close the window that is shown in its place.
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -23,6 +24,10 @@ class WindowActivation : public QObject {
   void track(QWidget* window, std::function<void()> onActivate,
              std::function<void()> onDeactivate = {});
   void untrack(QWidget* window);
+  // Runs `place` each time the tracked window is shown, before the window system maps it:
+  // a window that placed and coloured itself only when activated would first appear where
+  // it was and as it was, since a window manager activates it some time after it shows.
+  void placeWhenShown(QWidget* window, std::function<void()> place);
 
   // The tracked window that was activated last (it may be hidden since).
   QWidget* current() const { return current_; }
@@ -34,6 +39,12 @@ class WindowActivation : public QObject {
   // visible; null when none is.
   QWidget* lastShownWindow() const;
 
+  // A message or input box over `owner` has closed: the owner becomes the active window
+  // again. A window manager may first hand the focus to another window of the program (some
+  // never give it back to a utility window); until the owner has its activation back, such
+  // a change is not a change of window.
+  void boxClosed(QWidget* owner);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -41,16 +52,20 @@ class WindowActivation : public QObject {
   WindowActivation();
   struct Tracked {
     QPointer<QWidget> window;
-    std::function<void()> onActivate, onDeactivate;
+    std::function<void()> onActivate, onDeactivate, onShow;
   };
   Tracked* find(QWidget* w);
   void activateShownWindow();
+  void endReturn();
 
   std::vector<Tracked> tracked_;
   QPointer<QWidget> current_;
   bool currentHidden_ = false;
   // Top-level windows in the order they were last shown, the latest at the back.
   std::vector<QPointer<QWidget>> shown_;
+  // The owner of a box that has just closed, and the window activated in its place meanwhile.
+  QPointer<QWidget> returning_, activatedMeanwhile_;
+  QTimer* returnTimer_;
 };
 
 }  // namespace nvq

@@ -27,14 +27,14 @@ constexpr int kWidestPrompt = 5760;
 
 // Runs a box owned by `owner`. The box lives on the heap: an owner destroyed while the box
 // is open takes the box with it, which a box on the stack would not survive. Afterwards the
-// owner is the active window again, as the window system would make it.
+// owner is the active window again.
 template <class Box>
 int runBox(Box* box, QWidget* owner) {
   QPointer<Box> guard(box);
   QPointer<QWidget> ownerGuard(owner);
   const int result = box->exec();
   delete guard.data();
-  if (ownerGuard && ownerGuard->isVisible() && !QApplication::activeWindow()) ownerGuard->activateWindow();
+  WindowActivation::instance().boxClosed(ownerGuard);
   return result;
 }
 
@@ -49,6 +49,9 @@ QWidget* QtDialogs::owner() const {
   if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
   if (QApplication::instance())
     if (QWidget* shown = WindowActivation::instance().lastShownWindow()) return shown;
+  // Windows shown before the order was kept.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) return w;
   return mainWindow_;
 }
 

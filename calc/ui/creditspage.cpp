@@ -110,6 +110,10 @@ CreditsPage::CreditsPage(Caserecord& record, MainScreenState& mainScreen, Dialog
   bind();
   keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return keyPressed(e); });
   WindowActivation::instance().track(this, [this] { activation(); }, [this] { leavePage(); });
+  WindowActivation::instance().placeWhenShown(this, [this] {
+    if (mainScreenCorner) move(mainScreenCorner() + QPoint(twips::toPixelsX(kOffsetFromMainScreen), 0));
+    ccolors();
+  });
 }
 
 CreditsPage::~CreditsPage() { WindowActivation::instance().untrack(this); }

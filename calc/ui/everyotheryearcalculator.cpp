@@ -67,6 +67,15 @@ EveryOtherYearCalculator::EveryOtherYearCalculator(Caserecord& record, CalcState
   build();
   WindowActivation::instance().track(this, [this] { quietly([this] { activation(); }); },
                                      [this] { quietly([this] { deactivation(); }); });
+  WindowActivation::instance().placeWhenShown(this, [this] {
+    quietly([this] {
+      ccolors();
+      if (mainScreenGeometry && mainScreenGeometry().isValid()) {
+        setFixedSize(mainScreenGeometry().size());
+        setGeometry(mainScreenGeometry());
+      }
+    });
+  });
 
   // Load: the lists are filled by build; the boxes, the labels and one Calculate.
   passes_.load();

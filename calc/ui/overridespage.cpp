@@ -61,6 +61,7 @@ OverridesPage::OverridesPage(Caserecord& record, MainScreenState& mainScreen, Di
   bind();
   keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return keyPressed(e); });
   WindowActivation::instance().track(this, [this] { activation(); }, [this] { done(); });
+  WindowActivation::instance().placeWhenShown(this, [this] { activation(); });
 }
 
 OverridesPage::~OverridesPage() { WindowActivation::instance().untrack(this); }

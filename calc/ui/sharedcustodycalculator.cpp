@@ -64,6 +64,9 @@ SharedCustodyCalculator::SharedCustodyCalculator(Caserecord& record, CalcState& 
   build();
   // Losing activation closes the window; nothing is shown then.
   WindowActivation::instance().track(this, [this] { activation(); }, [this] { close(); });
+  WindowActivation::instance().placeWhenShown(this, [this] {
+    if (mainScreenCorner) move(mainScreenCorner());
+  });
 }
 
 SharedCustodyCalculator::~SharedCustodyCalculator() { WindowActivation::instance().untrack(this); }

@@ -18,10 +18,11 @@ CaseInformationWindow* CaseInformationHost::show() {
     window_ = nullptr;
   }
   window_ = new CaseInformationWindow(services_);
-  window_->show();
-  // The window's first activation builds it; when the window system is slow to activate
-  // it, it is built all the same (a later activation then finds it built).
+  // The window's first activation builds and places it. It comes before the window shows:
+  // the window system activates it later, and a window placed after it shows stands with
+  // its title bar where its inside should be (a later activation then finds it built).
   window_->opening();
+  window_->show();
   window_->raise();
   window_->activateWindow();
   return window_;
@@ -41,8 +42,8 @@ LawyerList* CaseInformationHost::showLawyerList() {
   };
   lawyerList_ = new LawyerList(services_.caserecord, services_.dialogs, programFolder_, backToMain,
                                window_);
-  lawyerList_->show();
   lawyerList_->opening();
+  lawyerList_->show();
   lawyerList_->raise();
   lawyerList_->activateWindow();
   return lawyerList_;

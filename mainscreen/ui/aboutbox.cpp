@@ -81,6 +81,9 @@ AboutBox::AboutBox(SatelliteContext context, const MainScreenState& mainScreen, 
   connect(Command1, &QPushButton::clicked, this, [this] { close(); });
 
   WindowActivation::instance().track(this, [this] { activated(); });
+  WindowActivation::instance().placeWhenShown(this, [this] {
+    if (context_.mainScreenCorner) move(context_.corner() + QPoint(twips::toPixelsX(3250), 0));
+  });
 }
 
 AboutBox::~AboutBox() { WindowActivation::instance().untrack(this); }

@@ -45,6 +45,9 @@ ContentListWindow::ContentListWindow(Dialogs& dialogs, ContentListTargets target
 
   keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return keyPressed(e); });
   WindowActivation::instance().track(this, [this] { activation(); }, [this] { deactivation(); });
+  WindowActivation::instance().placeWhenShown(this, [this] {
+    if (targets_.mainScreenCorner) move(targets_.mainScreenCorner());
+  });
 }
 
 ContentListWindow::~ContentListWindow() { WindowActivation::instance().untrack(this); }

@@ -54,6 +54,10 @@ OnlineMenu::OnlineMenu(SatelliteContext context, std::string siteAddress, std::f
   });
 
   WindowActivation::instance().track(this, [this] { activated(); }, [this] { close(); });
+  WindowActivation::instance().placeWhenShown(this, [this] {
+    move(context_.corner() + twips::point(2000, 1000));
+    setFixedSize(twips::clientSizeOfWindow(kWidth, kVisibleHeight));
+  });
   load();
 }
 

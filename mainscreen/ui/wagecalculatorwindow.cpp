@@ -34,6 +34,7 @@ WageCalculatorWindow::WageCalculatorWindow(Caserecord& record, QWidget* parent)
   build();
   keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return keyPressed(e); });
   WindowActivation::instance().track(this, [this] { activation(); });
+  WindowActivation::instance().placeWhenShown(this, [this] { activation(); });
 }
 
 WageCalculatorWindow::~WageCalculatorWindow() { WindowActivation::instance().untrack(this); }

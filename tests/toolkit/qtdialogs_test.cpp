@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "support/scripteddialogs.h"
+#include "toolkit/activation.h"
 #include "toolkit/eventhook.h"
 #include "toolkit/programsetup.h"
 
@@ -96,13 +97,14 @@ TEST(QtToolkit, InputBoxTellsCancelFromAnEmptyAnswerAndMasks) {
 TEST(QtToolkit, AChainOfBoxesOverAHiddenMainScreenLeavesTheProgramRunning) {
   nvq::setUpProgram();
   QWidget mainScreen;
+  // Made before the first window shows, as in the program.
+  nvq::QtDialogs dialogs(&mainScreen);
   mainScreen.show();
   QWidget caseWindow;
   caseWindow.setAttribute(Qt::WA_QuitOnClose, false);
   caseWindow.show();
   mainScreen.hide();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&caseWindow));
-  nvq::QtDialogs dialogs(&mainScreen);
 
   int quitRequests = 0;
   nvq::EventHook quitWatch(qApp, [&](QObject*, QEvent* e) {
@@ -150,6 +152,36 @@ TEST(QtToolkit, AChainOfBoxesOverAHiddenMainScreenLeavesTheProgramRunning) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(&caseWindow));
   EXPECT_EQ(QApplication::activeWindow(), &caseWindow);
   QApplication::setQuitOnLastWindowClosed(true);
+}
+
+// A window manager may hand the focus to another window of the program when a box closes
+// (openbox does so for a utility window such as the lawyer list). The box's window must not
+// take that as a change of window, which would close it.
+TEST(QtToolkit, AfterABoxItsWindowIsTheActiveOneAgain) {
+  QWidget behind, list;
+  std::vector<std::string> log;
+  auto& act = nvq::WindowActivation::instance();
+  act.track(&behind, [&] { log.push_back("behind+"); }, [&] { log.push_back("behind-"); });
+  act.track(&list, [&] { log.push_back("list+"); }, [&] { log.push_back("list-"); });
+  behind.show();
+  list.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+  act.windowActivated(&list);
+  log.clear();
+
+  nvq::QtDialogs dialogs;
+  whenModalShown([](QWidget* w) { qobject_cast<QMessageBox*>(w)->defaultButton()->click(); });
+  dialogs.message("Is this correct?", nvq::Buttons::YesNo);
+  act.windowActivated(&behind);  // the window manager's choice
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&list));
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(act.current(), &list);
+
+  // A change of window afterwards counts as before.
+  act.windowActivated(&behind);
+  EXPECT_EQ(log, (std::vector<std::string>{"list-", "behind+"}));
+  act.untrack(&behind);
+  act.untrack(&list);
 }
 
 // With no window of the program shown, a box belongs to the main window it was given.

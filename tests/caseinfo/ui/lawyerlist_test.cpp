@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QImage>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "caseinfo/lawyerlist.h"
 #include "caseinfofixture.h"
+#include "toolkit/eventhook.h"
 #include "toolkit/twips.h"
 
 using namespace nvq;
@@ -47,6 +49,22 @@ TEST_F(LawyerListTest, ListsTheFileSortedAndPicksALawyer) {
   settle();
   EXPECT_EQ(host->lawyerList(), nullptr);
   EXPECT_EQ(host->window(), nullptr);
+}
+
+// Placed only after it shows, a window stands with its title bar where its inside should
+// be (above the top of the screen here): both windows are in their place as they show.
+TEST_F(LawyerListTest, TheCaseInformationWindowAndTheListStandInTheirPlaceAsTheyShow) {
+  std::map<std::string, QPoint> placeAtShow;
+  EventHook shows(qApp, [&](QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+      placeAtShow[o->objectName().toStdString()] = static_cast<QWidget*>(o)->pos();
+    return false;
+  });
+  shows.watch(qApp);
+  CaseInformationWindow& w = openOn(5);
+  EXPECT_EQ(placeAtShow["Form4"], mainGeometry.topLeft());
+  openList();
+  EXPECT_EQ(placeAtShow["Form10"], w.frameGeometry().topLeft() + twips::point(1000, 500));
 }
 
 TEST_F(LawyerListTest, ReturnLeavesTheCaseInformationPageAsItWas) {

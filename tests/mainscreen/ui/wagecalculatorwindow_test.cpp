@@ -111,6 +111,16 @@ TEST_F(WageCalculatorTest, ActivationPlacesItAndColoursTheCustodialColumn) {
   EXPECT_EQ(window.Text5->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x80));
 }
 
+// On a real desktop the window manager activates a window some time after it shows: the
+// window is placed and coloured as it shows, not only then.
+TEST_F(WageCalculatorTest, ShowingPlacesItAndColoursTheCustodialColumnBeforeAnyActivation) {
+  std::ofstream(folder / "nvq-ccolor.txt") << "&H0080FFFF&\r\n";
+  window.mainScreenCorner = [] { return QPoint(120, 60); };
+  window.show();  // no event is delivered before the checks
+  EXPECT_EQ(window.pos(), QPoint(120, 60) + twips::point(2900, 500));
+  EXPECT_EQ(window.Text9->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x80));
+}
+
 TEST_F(WageCalculatorTest, TheColumnHeaderShowsTheRoles) {
   int idents = 0;
   window.ident = [&] { ++idents; };
