@@ -42,7 +42,7 @@ class ScreenDump:
             raise JourneyFailed("unexpected screen dump format: depth %d, %d bits per pixel" %
                                 (depth, bits_per_pixel))
         self.step = bits_per_pixel // 8
-        self.data = xwd[header_size + 12 * ncolors:]
+        self.data = bytearray(xwd[header_size + 12 * ncolors:])
         if byte_order == 0:  # least significant byte first: B G R (x)
             self.rgb_at = (2, 1, 0)
         else:
@@ -58,6 +58,21 @@ class ScreenDump:
         x0, y0 = max(0, x), max(0, y)
         x1, y1 = min(self.width, x + width), min(self.height, y + height)
         return all(not self._row(row, x0, x1).strip(b"\x00") for row in range(y0, y1))
+
+    def paste(self, other, x, y):
+        """Puts another dump (of one window) over this one with its top-left corner at x, y."""
+        x0, x1 = max(0, x), min(self.width, x + other.width)
+        if x1 <= x0:
+            return
+        for row in range(max(0, y), min(self.height, y + other.height)):
+            at = row * self.bytes_per_line
+            source = other._row(row - y, x0 - x, x1 - x)
+            target = self.data[at + x0 * self.step:at + x1 * self.step]
+            # The two dumps may differ in bytes per pixel (a window's is 32 bits, the
+            # screen's 24 on Xvfb): the colours are copied plane by plane.
+            for mine, theirs in zip(self.rgb_at, other.rgb_at):
+                target[mine::self.step] = source[theirs::other.step]
+            self.data[at + x0 * self.step:at + x1 * self.step] = target
 
     def save_png(self, path):
         rows = []
@@ -297,29 +312,48 @@ class Desktop:
         except OSError:
             return ""
 
+    def _dump(self, *target):
+        r = subprocess.run(["xwd", "-silent", *target], env=self.env, capture_output=True,
+                           timeout=30)
+        return ScreenDump(r.stdout) if r.returncode == 0 and r.stdout else None
+
+    def _picture(self, windows):
+        """The screen as the user sees it, and the top window's own picture. The root
+        window's dump on Xvfb can lag behind what a window holds, so each shown window's own
+        content goes over it, bottom to top (a window off the screen's edges cannot be
+        dumped on its own and stays as the root dump has it)."""
+        screen = self._dump("-root")
+        stacking = self._x(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], check=False)
+        order = [int(v, 16) for v in stacking.replace(",", " ").split() if v.startswith("0x")]
+        by_id = {int(w.wid): w for w in windows}
+        top = None
+        for wid in order:
+            if wid in by_id:
+                own = self._dump("-id", str(wid))
+                top = (by_id[wid], own)
+                if own:
+                    x, y, _, _ = self.geometry(by_id[wid])
+                    screen.paste(own, x, y)
+        return screen, top
+
     def screenshot(self, step, windows=()):
         """Keeps a picture of the screen once it has settled: a window is mapped before it
-        is painted, so the dump is taken again until two in a row are the same and none of
-        the given windows is still blank. Returns the windows that stayed blank."""
+        is painted, so the picture is taken again until two in a row are the same and the
+        top window is not blank. Returns the top window when it stayed blank."""
         self.step += 1
         name = "%02d-%s.png" % (self.step, "".join(c if c.isalnum() else "-" for c in step))
-
-        def dump():
-            return subprocess.run(["xwd", "-root", "-silent"], env=self.env,
-                                  capture_output=True, timeout=30).stdout
-
-        shot = dump()
+        before, _ = self._picture(windows)
         deadline = time.monotonic() + PAINT_SECONDS
         while True:
             time.sleep(0.1)
-            again = dump()
-            image = ScreenDump(again)
-            blank = [w for w in windows if image.blank(*self.geometry(w))]
-            if (again == shot and not blank) or time.monotonic() > deadline:
+            screen, top = self._picture(windows)
+            blank = top is not None and top[1] is not None and top[1].blank(
+                0, 0, top[1].width, top[1].height)
+            if (screen.data == before.data and not blank) or time.monotonic() > deadline:
                 break
-            shot = again
-        image.save_png(os.path.join(self.shots, name))
-        return blank
+            before = screen
+        screen.save_png(os.path.join(self.shots, name))
+        return [top[0]] if blank else []
 
     # ---- input --------------------------------------------------------------------------
     def active(self):
