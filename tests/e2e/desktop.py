@@ -331,7 +331,9 @@ class Desktop:
             if wid in by_id:
                 own = self._dump("-id", str(wid))
                 top = (by_id[wid], own)
-                if own:
+                # A window under another may come back blank from its own dump; the screen
+                # dump then has the better picture of it.
+                if own and not own.blank(0, 0, own.width, own.height):
                     x, y, _, _ = self.geometry(by_id[wid])
                     screen.paste(own, x, y)
         return screen, top

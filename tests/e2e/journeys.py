@@ -430,8 +430,54 @@ def form1_preview(j):
         d.expect("returned, %s time" % attempt, [MAIN, PREVIEW])
     j.exit(main, [PREVIEW])
 
+EVERY_OTHER_YEAR = "NORVANE 2006"
+SHARED_CUSTODY = "Norvane 2006 - Shared Custody"
+
+
+def worksheet_text(d):
+    with open(d.file("~form1.tmp"), encoding="cp1252") as f:
+        return f.read()
+
+
+def scenarios(j):
+    d = j.d
+    j.prepared()
+    main = start_on_case(j, "xnvq06-full.nvq")
+
+    main.press("FORMS-PRINT")
+    main.menu_row(8)  # Claiming Children Every Other Year
+    years = d.expect("every-other-year calculator", [MAIN, EVERY_OTHER_YEAR])[EVERY_OTHER_YEAR]
+    d.click_twips(years, 480, 6060, 1800, 420)  # Calculate
+    d.expect("both years calculated", [MAIN, EVERY_OTHER_YEAR])
+    d.click_twips(years, 2520, 6060, 2280, 420)  # Create Worksheet
+    preview = d.expect("worksheet of both years", [MAIN, PREVIEW])[PREVIEW]
+    if worksheet_text(d).count("CHILD SUPPORT GUIDELINES WORKSHEET") < 2:
+        raise JourneyFailed("the every-other-year worksheet does not hold both years")
+    d.keys(preview, "Escape")
+    d.wait(lambda: d.active() == main.w.wid, "the main screen to come to the front")
+    d.expect("back from the worksheet of both years", [MAIN, PREVIEW])
+
+    main.press("FORMS-PRINT")
+    main.menu_row(7)  # Shared Custody
+    # The case has extraordinary visitation, which shared custody replaces on Yes.
+    box = d.expect("visitation question", [MAIN, PREVIEW, BOX])[BOX]
+    d.keys(box, "alt+y")
+    # Both ways are calculated as the calculator opens.
+    shared = d.expect("shared-custody calculator", [MAIN, PREVIEW, SHARED_CUSTODY])[SHARED_CUSTODY]
+    d.click_twips(shared, 360, 5580, 3600, 480)  # Create A Shared Custody Worksheet
+    # The preview takes the activation; the calculator goes as it loses it.
+    preview = d.expect("shared-custody worksheet", [MAIN, PREVIEW])[PREVIEW]
+    d.wait(lambda: d.active() == preview.wid, "the preview to be the active window")
+    if "SUMMARY AND OFFSET OF SHARED CUSTODY CALCULATION" not in worksheet_text(d):
+        raise JourneyFailed("the shared-custody worksheet has no summary and offset")
+    d.keys(preview, "Escape")
+    d.wait(lambda: d.active() == main.w.wid, "the main screen to come to the front")
+    d.expect("back from the shared-custody worksheet", [MAIN, PREVIEW])
+    j.exit(main, [PREVIEW])
+
+
 JOURNEYS = {f.__name__: f for f in [first_start, lawyer_list, affidavit, password_file,
-                                     form1_preview]}
+                                     form1_preview, scenarios]}
 
 
 def main():
