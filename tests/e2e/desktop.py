@@ -124,6 +124,9 @@ class Desktop:
         os.makedirs(self.shots)
         self.step = 0
         self.screen = (SCREEN_WIDTH, SCREEN_HEIGHT)
+        # Titles of windows that are dialogs of their own, not message or input boxes, and
+        # so need no owner.
+        self.dialog_windows = set()
         self.processes = []
         self.main = None
         self.root = tempfile.mkdtemp(prefix="nvq-e2e-%s-" % journey)
@@ -295,7 +298,8 @@ class Desktop:
         # A box stands over a shown window of its own program, never alone. A program whose
         # only window is a dialog (the word-processor chooser) or that shows only its start-up
         # window has no window to own it.
-        for box in (w for w in seen if w.kind == KINDS["_NET_WM_WINDOW_TYPE_DIALOG"]):
+        for box in (w for w in seen if w.kind == KINDS["_NET_WM_WINDOW_TYPE_DIALOG"] and
+                    w.title not in self.dialog_windows):
             others = [w for w in seen if w.program == box.program and w is not box and
                       w.kind != KINDS["_NET_WM_WINDOW_TYPE_SPLASH"]]
             if others and not any(int(w.wid) == box.owner for w in others):

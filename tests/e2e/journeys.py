@@ -69,6 +69,8 @@ class Journey:
     def __init__(self, args, name):
         self.args = args
         self.d = Desktop(name, args.program_folder, args.screenshots)
+        self.d.dialog_windows = {"About the Norvane 2006", "  NORVANE 2006", "   2007 Norvane - Order Page",
+                                 "Norvane 2006 - Program Configuration"}
         # The update check would reach out to the network; no journey needs it.
         crlf_file(self.d.file("nvq-autoupdateconfig.txt"), "0")
 
@@ -476,8 +478,92 @@ def scenarios(j):
     j.exit(main, [PREVIEW])
 
 
+def every_window(j):
+    """Every window and menu the main screen reaches, opened and closed in turn; after each
+    the main screen is the one window shown. Windows with no button of their own to leave
+    are closed as a user closes any window (Alt+F4 of the window manager) or with Esc."""
+    d = j.d
+    j.prepared()
+    main = j.start()
+
+    def visit(name, open_it, shown, close_keys, back=()):
+        open_it()
+        w = d.expect(name, [MAIN, *shown])
+        d.keys(w[shown[-1]], *close_keys)
+        for label in back:  # a box or window that leaving brings
+            box = d.expect(name + ": " + label, [MAIN, label])[label]
+            d.keys(box, "Escape")
+        main.w = d.expect(name + " closed", [MAIN])[MAIN]
+
+    def menu(row):
+        return lambda: (main.press("FORMS-PRINT"), d.expect("forms menu", [MAIN]), main.menu_row(row))
+
+    def link(left, top, width, height):
+        return lambda: d.click_twips(main.w, left, top, width, height)
+
+    visit("About box", lambda: main.press("About"), ["[box] About the Norvane 2006"], ["alt+F4"])
+    visit("content list", lambda: main.press("Find"), ["Alphabetical Content List"], ["Escape"])
+    visit("guidelines viewer", lambda: main.press("Guidelines"),
+          ["nvq-viewguide: [box] Viewer - Child Support Guidelines"], ["alt+F4"])
+    visit("help viewer", lambda: main.press("HELP"), ["nvq-help: Norvane 2006 - Online Help Files"],
+          ["alt+F4"])
+    visit("monthly support help", lambda: d.click_twips(main.w, 120, 3645, 2865, 450), [BOX], ["Return"])
+    main.section(1)  # Parent Names
+    visit("topic help", lambda: d.keys(main.w, "F1"), ["[box] Help - Parent Names"], ["Return"])
+    # The menu says first that the journeys turned the automatic update check off.
+    link(180, 4860, 2865, 300)()
+    box = d.expect("online services: update check off", [MAIN, BOX])[BOX]
+    visit("online services", lambda: d.keys(box, "Return"), ["[box]   NORVANE 2006"], ["alt+F4"])
+    visit("order page", link(60, 5970, 2985, 420), ["[box]    2007 Norvane - Order Page"], ["alt+F4"])
+    d.keys(main.w, "alt+F2")
+    box = d.expect("configuration: update check off", [MAIN, BOX])[BOX]
+    visit("configuration", lambda: d.keys(box, "Return"),
+          ["[box] Norvane 2006 - Program Configuration"], ["alt+F4"])
+    visit("start over question", lambda: main.press("Start Over"), [CLEARING], ["alt+n"])
+    visit("reverse question", lambda: main.press("Reverse"), ["[box] Reversing Information"], ["Escape"])
+
+    def case_information():
+        info = open_case_information(j, main)
+        info.button(8325, 6210, 990)  # Return
+    case_information()
+    main.w = d.expect("case information closed", [MAIN])[MAIN]
+    main.press("Affidavit")
+    a = d.expect("affidavit window", [AFFIDAVIT])[AFFIDAVIT]
+    d.click_twips(a, 3570 + 5 * 945, 6195, 900, 375)  # RETURN
+    main.w = d.expect("affidavit window closed", [MAIN])[MAIN]
+
+    main.press("CLIENT FILES")
+    d.expect("client files panel", [MAIN])
+    visit("client files help", lambda: main.box(MainScreen.FRAME_LEFT, 105, 2625, 870, 2025, 450),
+          ["[box] File Help"], ["Return"])
+
+    main.section(2)  # Income
+    visit("wage calculator", lambda: main.box(MainScreen.FRAME_LEFT, 55, 900, 2190, 3300, 255),
+          ["Norvane 2006"], ["Escape"])
+    main.section(5)  # Tax Information
+    visit("credits page", lambda: main.box(MainScreen.FRAME_LEFT, 105, 300, 3400, 4350, 300),
+          ["ADDITIONAL TAX CREDITS & SURCHARGES"], ["Escape"])
+    visit("overrides page", lambda: main.section(8), ["Norvane 2006"], ["Escape"])
+
+    main.press("Calculator")
+    d.expect("calculator menu", [MAIN])
+    # The menu opens beside its button (the sixth, below the taller CLIENT FILES).
+    calculator_top = 105 + 4 * 435 + 690
+    visit("finance calculator", lambda: d.click(main.w, 6100 // 15 + 40,
+                                                 calculator_top // 15 + 2 + LIST_ROW + LIST_ROW // 2),
+          ["Finance Calculator  -  Norvane 2006"], ["Escape"])
+
+    for row, document in ((1, "~form2.tmp"), (2, "~Cover_Page.tmp"), (5, "~analysis.tmp")):
+        visit("forms menu row %d" % row, menu(row), ["PREVIEW - " + document], ["alt+F4"])
+    visit("missing information", menu(14), [BOX], ["Return"])
+    visit("analysis button", lambda: main.press("Analysis"), ["PREVIEW - ~analysis.tmp"], ["alt+F4"])
+    visit("word processor chooser", menu(12), ["nvqwpselect: [box] Norvane 2006 - Word Processor"],
+          ["Escape"])
+    j.exit(main)
+
+
 JOURNEYS = {f.__name__: f for f in [first_start, lawyer_list, affidavit, password_file,
-                                     form1_preview, scenarios]}
+                                     form1_preview, scenarios, every_window]}
 
 
 def main():
