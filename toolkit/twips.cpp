@@ -65,4 +65,29 @@ QSize screenSize() {
   return QSize(fromPixelsX(s->geometry().width()), fromPixelsY(s->geometry().height()));
 }
 
+QRect fitted(const QRect& outer, const QRect& available) {
+  if (available.isEmpty() || available.contains(outer)) return outer;
+  const QSize size = outer.size().boundedTo(available.size());
+  const int left = std::clamp(outer.left(), available.left(), available.right() + 1 - size.width());
+  const int top = std::clamp(outer.top(), available.top(), available.bottom() + 1 - size.height());
+  return QRect(QPoint(left, top), size);
+}
+
+QRect availableArea() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect();
+}
+
+void fitToAvailableArea(QWidget* window) {
+  // The inside of the window: until the window manager has framed a window, its frame is
+  // not known, and counting it sometimes and not at other times would move it back and forth.
+  const QRect outer = window->geometry();
+  const QRect fit = fitted(outer, availableArea());
+  if (fit == outer) return;
+  if (fit.size() != outer.size() && window->minimumSize() != window->maximumSize())
+    window->resize(window->size() - (outer.size() - fit.size()));
+  // By the difference: a window's position may or may not count its frame.
+  window->move(window->pos() + (fit.topLeft() - outer.topLeft()));
+}
+
 }  // namespace nvq::twips

@@ -46,4 +46,13 @@ QSize outerSizeOfFramedWindow(const QSize& client);
 // The size of the primary screen in twips (1024 x 768 pixels at 96 DPI where there is none).
 QSize screenSize();
 
+// A window's outer rectangle (pixels) as it may stand in `available`: unchanged where it
+// fits, else moved inside and, where it is larger, cut to the available size.
+QRect fitted(const QRect& outer, const QRect& available);
+// The primary screen's area less the desktop's panels (empty where there is no screen).
+QRect availableArea();
+// Fits a window that would not fit the available area into it; a window of fixed size
+// is only moved.
+void fitToAvailableArea(QWidget* window);
+
 }  // namespace nvq::twips
