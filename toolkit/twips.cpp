@@ -45,18 +45,13 @@ void place(QWidget* w, int left, int top, int width, int height) {
 void move(QWidget* w, int left, int top) { w->move(point(left, top)); }
 void resize(QWidget* w, int width, int height) { w->resize(size(width, height)); }
 
-QSize clientSizeOfWindow(int outerWidth, int outerHeight) {
-  return size(outerWidth - 2 * kBorder, outerHeight - kCaption - kBorder);
-}
-
-QSize clientSizeOfFramedWindow(double outerWidth, double outerHeight) {
+QSize clientSizeOfWindow(double outerWidth, double outerHeight) {
   return QSize(std::max(1, toPixelsX(outerWidth - 2 * kBorder)),
-               std::max(1, toPixelsY(outerHeight - 2 * kBorder - kCaption)));
+               std::max(1, toPixelsY(outerHeight - kCaption - kBorder)));
 }
 
-QSize outerSizeOfFramedWindow(const QSize& client) {
-  return QSize(fromPixelsX(client.width()) + 2 * kBorder,
-               fromPixelsY(client.height()) + 2 * kBorder + kCaption);
+QSize outerSizeOfWindow(const QSize& client) {
+  return QSize(fromPixelsX(client.width()) + 2 * kBorder, fromPixelsY(client.height()) + kCaption + kBorder);
 }
 
 QSize screenSize() {

@@ -148,7 +148,7 @@ void PreviewWindow::create() {
                                           twips::toPixelsY(height)),
                                     twips::availableArea());
   move(outer.topLeft());
-  resize(twips::clientSizeOfFramedWindow(twips::fromPixelsX(outer.width()), twips::fromPixelsY(outer.height())));
+  resize(twips::clientSizeOfWindow(twips::fromPixelsX(outer.width()), twips::fromPixelsY(outer.height())));
   TXTextControl1->setZoom(100);
   viewingFont_.clear();
   created_ = true;
@@ -362,7 +362,7 @@ void PreviewWindow::returnToMainScreen() {
 // ---- closing ---------------------------------------------------------------------------
 
 void PreviewWindow::writeGeometry() {
-  const QSize outer = twips::outerSizeOfFramedWindow(size());
+  const QSize outer = twips::outerSizeOfWindow(size());
   const QPoint at(twips::fromPixelsX(pos().x()), twips::fromPixelsY(pos().y()));
   writeNumberLines(settingsPath(viewsettings::kGeometryFile),
                    {double(at.x()), double(at.y()), double(outer.width()), double(outer.height())});

@@ -255,12 +255,14 @@ TEST(Twips, AWindowThatDoesNotFitTheScreenIsFittedToIt) {
   for (const Case& c : cases) EXPECT_EQ(twips::fitted(c.outer, free), c.expected) << c.what;
 }
 
-TEST(Twips, AFramedWindowLosesBothBordersAndTheCaptionAndGetsThemBack) {
+TEST(Twips, AWindowLosesItsBordersAndCaptionAndGetsThemBack) {
   // A 96 DPI screen: 15 twips a pixel.
   if (twips::logicalDpiX() != 96 || twips::logicalDpiY() != 96) GTEST_SKIP() << "not 96 DPI";
-  EXPECT_EQ(twips::clientSizeOfFramedWindow(9750, 6450), QSize(642, 399));
-  EXPECT_EQ(twips::outerSizeOfFramedWindow(QSize(642, 399)), QSize(9750, 6450));
-  EXPECT_EQ(twips::clientSizeOfFramedWindow(100, 100), QSize(1, 1)) << "never smaller than a pixel";
+  // The main screen: its last button row and its frames fill the 644 x 455 pixels inside.
+  EXPECT_EQ(twips::clientSizeOfWindow(9780, 7230), QSize(644, 455));
+  EXPECT_EQ(twips::clientSizeOfWindow(9750, 6450), QSize(642, 403));
+  EXPECT_EQ(twips::outerSizeOfWindow(QSize(642, 403)), QSize(9750, 6450));
+  EXPECT_EQ(twips::clientSizeOfWindow(100, 100), QSize(1, 1)) << "never smaller than a pixel";
   EXPECT_EQ(twips::toPixelsX(1507.5), 101) << "a value from a file rounds, not cuts";
   const QSize screen = twips::screenSize();
   EXPECT_GT(screen.width(), 0);

@@ -342,7 +342,7 @@ TEST_F(PreviewWindowTest, PlaceAndSizeAreRememberedOverAClose) {
   ASSERT_TRUE(load());
   const QRect free = twips::availableArea();
   const QSize screenSized =
-      twips::clientSizeOfFramedWindow(twips::fromPixelsX(free.width()), twips::fromPixelsY(free.height()));
+      twips::clientSizeOfWindow(twips::fromPixelsX(free.width()), twips::fromPixelsY(free.height()));
   EXPECT_EQ(window->pos(), free.topLeft());
   EXPECT_EQ(window->size(), screenSized);
 
@@ -352,7 +352,7 @@ TEST_F(PreviewWindowTest, PlaceAndSizeAreRememberedOverAClose) {
   std::filesystem::remove(file(viewsettings::kViewingFontFile));
   window->close();
   const auto saved = readNumberLines(file(viewsettings::kGeometryFile), 4);
-  const QSizeF outer = twips::outerSizeOfFramedWindow(QSize(640, 480));
+  const QSizeF outer = twips::outerSizeOfWindow(QSize(640, 480));
   EXPECT_EQ(saved, (std::vector<double>{double(twips::fromPixelsX(30)), double(twips::fromPixelsY(45)),
                                         outer.width(), outer.height()}));
 
@@ -376,7 +376,7 @@ TEST_F(PreviewWindowTest, PlaceAndSizeAreRememberedOverAClose) {
   window->close();
   writeFile(file(viewsettings::kGeometryFile), " 6090 \r\n 3240 \r\n 9750 \r\n 6450 \r\n");
   ASSERT_TRUE(load());
-  EXPECT_EQ(window->size(), twips::clientSizeOfFramedWindow(9750, 6450));
+  EXPECT_EQ(window->size(), twips::clientSizeOfWindow(9750, 6450));
   EXPECT_EQ(window->y(), twips::toPixelsY(3240));
   EXPECT_EQ(window->x(), free.right() + 1 - twips::toPixelsX(9750));
 }
