@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "toolkit/twips.h"
+
 namespace nvq {
 
 WindowActivation& WindowActivation::instance() {
@@ -112,7 +114,10 @@ bool WindowActivation::eventFilter(QObject* watched, QEvent* event) {
     if (w && w->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen) {
       std::erase_if(shown_, [w](const QPointer<QWidget>& p) { return !p || p == w; });
       shown_.push_back(w);
-      if (Tracked* t = find(w); t && t->onShow && !event->spontaneous()) t->onShow();
+      if (Tracked* t = find(w); t && !event->spontaneous()) {
+        if (t->onShow) t->onShow();
+        twips::fitToAvailableArea(w);
+      }
     }
   } else if (event->type() == QEvent::Hide) {
     if (watched == current_) currentHidden_ = true;

@@ -60,7 +60,7 @@ ClickLabel* parentHeading(QWidget* parent, const char* name, int top, int ncLeft
                           int cLeft, int cWidth, const QString& ncText, const QString& cText) {
   // Each caption is centred over its column and may stand out beyond it, but not beyond
   // the frame.
-  constexpr int kOverhang = 300;
+  constexpr int kOverhang = 400;
   int parentWidth = twips::fromPixelsX(parent->width());
   int left = std::max(0, ncLeft - kOverhang);
   int right = std::min(parentWidth, cLeft + cWidth + kOverhang);
@@ -73,9 +73,11 @@ ClickLabel* parentHeading(QWidget* parent, const char* name, int top, int ncLeft
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
-    int partWidth = std::min(width + 2 * kOverhang, right - left);
-    int x = std::clamp(at + width / 2 - partWidth / 2 - left, 0, right - left - partWidth);
-    twips::place(l, x, 0, partWidth, 240);
+    // Centred over its column: near the frame's edge it overhangs less on both sides, as
+    // one pushed aside would run into the other caption.
+    const int centre = at + width / 2;
+    const int partWidth = std::min(width + 2 * kOverhang, 2 * std::min(centre - left, right - centre));
+    twips::place(l, centre - partWidth / 2 - left, 0, partWidth, 240);
   };
   part(ncText, ncLeft, ncWidth);
   part(cText, cLeft, cWidth);

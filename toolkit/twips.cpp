@@ -45,24 +45,44 @@ void place(QWidget* w, int left, int top, int width, int height) {
 void move(QWidget* w, int left, int top) { w->move(point(left, top)); }
 void resize(QWidget* w, int width, int height) { w->resize(size(width, height)); }
 
-QSize clientSizeOfWindow(int outerWidth, int outerHeight) {
-  return size(outerWidth - 2 * kBorder, outerHeight - kCaption - kBorder);
-}
-
-QSize clientSizeOfFramedWindow(double outerWidth, double outerHeight) {
+QSize clientSizeOfWindow(double outerWidth, double outerHeight) {
   return QSize(std::max(1, toPixelsX(outerWidth - 2 * kBorder)),
-               std::max(1, toPixelsY(outerHeight - 2 * kBorder - kCaption)));
+               std::max(1, toPixelsY(outerHeight - kCaption - kBorder)));
 }
 
-QSize outerSizeOfFramedWindow(const QSize& client) {
-  return QSize(fromPixelsX(client.width()) + 2 * kBorder,
-               fromPixelsY(client.height()) + 2 * kBorder + kCaption);
+QSize outerSizeOfWindow(const QSize& client) {
+  return QSize(fromPixelsX(client.width()) + 2 * kBorder, fromPixelsY(client.height()) + kCaption + kBorder);
 }
 
 QSize screenSize() {
   QScreen* s = QGuiApplication::primaryScreen();
   if (!s) return QSize(1024 * 15, 768 * 15);
   return QSize(fromPixelsX(s->geometry().width()), fromPixelsY(s->geometry().height()));
+}
+
+QRect fitted(const QRect& outer, const QRect& available) {
+  if (available.isEmpty() || available.contains(outer)) return outer;
+  const QSize size = outer.size().boundedTo(available.size());
+  const int left = std::clamp(outer.left(), available.left(), available.right() + 1 - size.width());
+  const int top = std::clamp(outer.top(), available.top(), available.bottom() + 1 - size.height());
+  return QRect(QPoint(left, top), size);
+}
+
+QRect availableArea() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect();
+}
+
+void fitToAvailableArea(QWidget* window) {
+  // The inside of the window: until the window manager has framed a window, its frame is
+  // not known, and counting it sometimes and not at other times would move it back and forth.
+  const QRect outer = window->geometry();
+  const QRect fit = fitted(outer, availableArea());
+  if (fit == outer) return;
+  if (fit.size() != outer.size() && window->minimumSize() != window->maximumSize())
+    window->resize(window->size() - (outer.size() - fit.size()));
+  // By the difference: a window's position may or may not count its frame.
+  window->move(window->pos() + (fit.topLeft() - outer.topLeft()));
 }
 
 }  // namespace nvq::twips

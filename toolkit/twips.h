@@ -33,17 +33,23 @@ void move(QWidget* w, int left, int top);
 void resize(QWidget* w, int width, int height);
 
 // The designed outer size of a window includes its border and caption bar; the client
-// area a window gets here is that size less a standard border (60 twips each side) and
-// caption (345 twips).
-QSize clientSizeOfWindow(int outerWidth, int outerHeight);
-
-// The document windows count the border at the top as well as at the bottom, and a client
-// area never comes out smaller than one pixel; outerSizeOfFramedWindow is the way back, in
-// twips, for the size a window writes to its settings file.
-QSize clientSizeOfFramedWindow(double outerWidth, double outerHeight);
-QSize outerSizeOfFramedWindow(const QSize& client);
+// area a window gets here is that size less a border each side (60 twips) and the caption
+// with the border beneath it (345 and 60 twips), never less than a pixel. The windows'
+// controls were placed to fill that area. outerSizeOfWindow is the way back, in twips, for
+// the size a window writes to its settings file.
+QSize clientSizeOfWindow(double outerWidth, double outerHeight);
+QSize outerSizeOfWindow(const QSize& client);
 
 // The size of the primary screen in twips (1024 x 768 pixels at 96 DPI where there is none).
 QSize screenSize();
+
+// A window's outer rectangle (pixels) as it may stand in `available`: unchanged where it
+// fits, else moved inside and, where it is larger, cut to the available size.
+QRect fitted(const QRect& outer, const QRect& available);
+// The primary screen's area less the desktop's panels (empty where there is no screen).
+QRect availableArea();
+// Fits a window that would not fit the available area into it; a window of fixed size
+// is only moved.
+void fitToAvailableArea(QWidget* window);
 
 }  // namespace nvq::twips

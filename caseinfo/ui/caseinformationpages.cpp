@@ -1,5 +1,6 @@
 // The pages of the case information window and their store operations: roles, parents,
 // employers, lawyer, law firm, county and case, Worksheet Form 1, Worksheet Form 2, copy to.
+#include <QLabel>
 #include <QPalette>
 
 #include "caseinfo/ui/caseinformationwindow.h"
@@ -7,6 +8,9 @@
 
 namespace nvq {
 namespace {
+
+// Just right of the section list.
+constexpr int kRolesLeftmost = 3050;
 
 using Member = Text Caserecord::*;
 
@@ -111,8 +115,29 @@ void CaseInformationWindow::loadpetitioner() {
   Caserecord& r = services_.caserecord;
   const std::string nc = r.name1.get(), c = r.name2.get();
   makeLabel(1, "You represent the ", 3500, 700, 2000);
-  makeLabel(2, (nc.empty() ? std::string("Noncustodial Parent") : nc) + " is the ", 3500, 1200, 2000);
-  makeLabel(3, (c.empty() ? std::string("Custodial Parent") : c) + " is the ", 3500, 1700, 2000);
+  // A long name reads into its combo box from further left, and over two lines where even
+  // that is too narrow; cut off, it would lose its beginning.
+  for (QLabel* l : {makeLabel(2, (nc.empty() ? std::string("Noncustodial Parent") : nc) + " is the ", 3500, 1200, 2000),
+                    makeLabel(3, (c.empty() ? std::string("Custodial Parent") : c) + " is the ", 3500, 1700, 2000)}) {
+    const QRect designed = l->geometry();
+    const int widest = designed.right() - twips::toPixelsX(kRolesLeftmost);
+    const int needed = l->fontMetrics().horizontalAdvance(l->text());
+    if (needed <= designed.width()) continue;
+    if (needed <= widest) {
+      l->setGeometry(designed.right() - needed, designed.top(), needed + 1, designed.height());
+      continue;
+    }
+    l->setWordWrap(true);
+    l->setGeometry(designed.right() - widest, designed.center().y() - designed.height(), widest + 1,
+                   2 * designed.height());
+    // Wide letters may need a smaller font to stay within two lines.
+    QFont f = l->font();
+    auto wrapped = [&] {
+      return QFontMetrics(f).boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap, l->text()).height();
+    };
+    while (wrapped() > l->height() && f.pointSizeF() > 6) f.setPointSizeF(f.pointSizeF() - 0.5);
+    l->setFont(f);
+  }
   const QStringList roles{"Petitioner", "Respondent"};
   makeCombo(1, roles, r.represent.get().empty() ? "Petitioner" : r.represent.get(), 5500, 600, 2000);
   const bool ncPetitions = r.petitioner.get() == "NC";

@@ -1,5 +1,7 @@
 #include "companions/ui/clientfilecopier.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -82,6 +84,10 @@ ClientFileCopier::ClientFileCopier(const std::string& fromFolder, const std::str
   Label4->setText(
       "When you click COPY, any client files (which end with the file extension NVQ or DAT) are copied from the "
       "location at left to the new location at right.   No files are deleted.");
+  // The note ends in what matters most ("No files are deleted."): it shows whole, below the
+  // designed window edge if need be.
+  Label4->setFixedHeight(std::max(Label4->height(), Label4->heightForWidth(Label4->width())));
+  setFixedSize(width(), std::max(height(), Label4->geometry().bottom() + 1 + twips::toPixelsY(60)));
   setToFolder(toFolder);
   setFromFolder(fromFolder);
 }

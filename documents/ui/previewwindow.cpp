@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "documents/ui/printerlist.h"
+#include "toolkit/activation.h"
 #include "toolkit/twips.h"
 #include "documents/viewsettings.h"
 #include "richtext/pagesetup.h"
@@ -73,9 +74,13 @@ PreviewWindow::PreviewWindow(std::string programFolder, Dialogs& dialogs,
     if (!ok) return std::nullopt;
     return f.family();
   };
+  // A change between the program's windows, as for every other window: the windows that
+  // close when another one comes forward close under the preview too.
+  WindowActivation::instance().track(this, [this] { guarded([this] { activation(); }); });
 }
 
 PreviewWindow::~PreviewWindow() {
+  WindowActivation::instance().untrack(this);
   // The view must not paint a document that is going away.
   TXTextControl1->setDocument(nullptr);
 }
@@ -137,8 +142,13 @@ void PreviewWindow::create() {
     width = values[2];
     height = values[3];
   }
-  move(twips::toPixelsX(left), twips::toPixelsY(top));
-  resize(twips::clientSizeOfFramedWindow(width, height));
+  // Kept where it fits the screen; a window hanging off it (a screen-sized one at the
+  // designed place, above all) is fitted to the screen's free area.
+  const QRect outer = twips::fitted(QRect(twips::toPixelsX(left), twips::toPixelsY(top), twips::toPixelsX(width),
+                                          twips::toPixelsY(height)),
+                                    twips::availableArea());
+  move(outer.topLeft());
+  resize(twips::clientSizeOfWindow(twips::fromPixelsX(outer.width()), twips::fromPixelsY(outer.height())));
   TXTextControl1->setZoom(100);
   viewingFont_.clear();
   created_ = true;
@@ -189,10 +199,6 @@ QString PreviewWindow::fileName() const {
 
 // ---- activation ------------------------------------------------------------------------
 
-bool PreviewWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) guarded([this] { activation(); });
-  return QMainWindow::event(e);
-}
 
 void PreviewWindow::activation() {
   closePrinterList();
@@ -356,7 +362,7 @@ void PreviewWindow::returnToMainScreen() {
 // ---- closing ---------------------------------------------------------------------------
 
 void PreviewWindow::writeGeometry() {
-  const QSize outer = twips::outerSizeOfFramedWindow(size());
+  const QSize outer = twips::outerSizeOfWindow(size());
   const QPoint at(twips::fromPixelsX(pos().x()), twips::fromPixelsY(pos().y()));
   writeNumberLines(settingsPath(viewsettings::kGeometryFile),
                    {double(at.x()), double(at.y()), double(outer.width()), double(outer.height())});

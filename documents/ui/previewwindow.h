@@ -108,7 +108,6 @@ class PreviewWindow : public QMainWindow, public DocumentViewer {
   QAction* d;
 
  protected:
-  bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 

@@ -23,7 +23,7 @@ PrinterList::PrinterList(std::string programFolder, Printers& printers,
   QFont f(QStringLiteral("Liberation Sans"));
   f.setPointSizeF(8.25);
   setFont(f);
-  const QSize client = twips::clientSizeOfFramedWindow(kDesignWidth, kDesignHeight);
+  const QSize client = twips::clientSizeOfWindow(kDesignWidth, kDesignHeight);
   setFixedSize(client);
   move(twips::toPixelsX(kDesignLeft), twips::toPixelsY(kDesignTop));
 

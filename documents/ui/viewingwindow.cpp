@@ -54,7 +54,7 @@ ViewingWindow::ViewingWindow(Caserecord& caserecord, CalcState& calcstate, Viewi
   pal.setColor(QPalette::Window, kBackColour);
   setPalette(pal);
   setAutoFillBackground(true);
-  const QSize client = twips::clientSizeOfFramedWindow(kDesignWidth, kDesignHeight);
+  const QSize client = twips::clientSizeOfWindow(kDesignWidth, kDesignHeight);
   setFixedSize(client);
   move(twips::toPixelsX(kDesignLeft), twips::toPixelsY(kDesignTop));
 

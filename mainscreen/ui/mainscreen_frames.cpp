@@ -55,7 +55,8 @@ void MainScreen::buildFrame2() {
       {&Label5, "Label5", "Alimony", &Text7, "Text7", &Text8, "Text8"},
       {&Label6, "Label6", "Interest", &Text9, "Text9", &Text10, "Text10"},
   };
-  constexpr int tops[] = {545, 945, 1345, 1845};
+  // The button under the rows stands clear of the frame's bottom edge.
+  constexpr int tops[] = {545, 945, 1345, 1745};
   static_assert(std::size(tops) == std::size(rows));
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     const ParentRow& r = rows[i];
@@ -63,7 +64,7 @@ void MainScreen::buildFrame2() {
     *r.nc = textBox(Frame2, r.ncName, nc, tops[i], w, kBoxHeight, true);
     *r.c = textBox(Frame2, r.cName, c, tops[i], w, kBoxHeight, true);
   }
-  Command27 = button(Frame2, "Command27", "Hourly and Overtime Wage Calculator", 900, 2190, 3300, 255);
+  Command27 = button(Frame2, "Command27", "Hourly and Overtime Wage Calculator", 900, 2120, 3300, 255);
 }
 
 // ---- Frame7: other income --------------------------------------------------------------------------

@@ -240,12 +240,29 @@ TEST(Twips, OneInchIsTheLogicalDpi) {
   EXPECT_EQ(w.geometry(), twips::rect(1440, 720, 2880, 1440));
 }
 
-TEST(Twips, AFramedWindowLosesBothBordersAndTheCaptionAndGetsThemBack) {
+TEST(Twips, AWindowThatDoesNotFitTheScreenIsFittedToIt) {
+  const QRect free(0, 30, 1000, 700);  // a panel above
+  struct Case {
+    const char* what;
+    QRect outer, expected;
+  } cases[] = {
+      {"fits: left alone", {100, 100, 400, 300}, {100, 100, 400, 300}},
+      {"hangs off the right and bottom: moves in", {800, 600, 400, 300}, {600, 430, 400, 300}},
+      {"above the top (under the panel): moves down", {100, 10, 400, 300}, {100, 30, 400, 300}},
+      {"larger than the free area: takes it", {406, 216, 1280, 1024}, {0, 30, 1000, 700}},
+      {"too wide only: keeps its height", {-50, 100, 1200, 300}, {0, 100, 1000, 300}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(twips::fitted(c.outer, free), c.expected) << c.what;
+}
+
+TEST(Twips, AWindowLosesItsBordersAndCaptionAndGetsThemBack) {
   // A 96 DPI screen: 15 twips a pixel.
   if (twips::logicalDpiX() != 96 || twips::logicalDpiY() != 96) GTEST_SKIP() << "not 96 DPI";
-  EXPECT_EQ(twips::clientSizeOfFramedWindow(9750, 6450), QSize(642, 399));
-  EXPECT_EQ(twips::outerSizeOfFramedWindow(QSize(642, 399)), QSize(9750, 6450));
-  EXPECT_EQ(twips::clientSizeOfFramedWindow(100, 100), QSize(1, 1)) << "never smaller than a pixel";
+  // The main screen: its last button row and its frames fill the 644 x 455 pixels inside.
+  EXPECT_EQ(twips::clientSizeOfWindow(9780, 7230), QSize(644, 455));
+  EXPECT_EQ(twips::clientSizeOfWindow(9750, 6450), QSize(642, 403));
+  EXPECT_EQ(twips::outerSizeOfWindow(QSize(642, 403)), QSize(9750, 6450));
+  EXPECT_EQ(twips::clientSizeOfWindow(100, 100), QSize(1, 1)) << "never smaller than a pixel";
   EXPECT_EQ(twips::toPixelsX(1507.5), 101) << "a value from a file rounds, not cuts";
   const QSize screen = twips::screenSize();
   EXPECT_GT(screen.width(), 0);

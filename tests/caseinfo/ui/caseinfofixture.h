@@ -69,7 +69,8 @@ class CaseInfoTest : public ::testing::Test {
   Caserecord record;
   MainScreenState state;
   ScriptedDialogs dialogs;
-  QRect mainGeometry{40, 30, 760, 520};
+  // Well inside the test screen (800 x 600), which would move a window reaching its edge.
+  QRect mainGeometry{40, 30, 700, 500};
   int mainScreenShown = 0;
   int rememberCalls = 0;
   bool rememberWorks = true;

@@ -114,6 +114,27 @@ TEST_F(CaseInfoTest, RolesPageShowsAndStoresWhoPetitions) {
   EXPECT_EQ(w.Combo1[2]->currentText(), "Respondent");
 }
 
+// A right-aligned caption too long for its place lost its beginning.
+TEST_F(CaseInfoTest, RolesPageShowsALongNameWholeAndReadingIntoItsBox) {
+  for (const std::string name : {"Ann Lee", "Maximilian Worthington", "Maximilian Alexander Worthingto",
+                                 "WWWWWWWWWWWWWWW WWWWWWWWWWWWWWW"}) {
+    record.name1 = name;
+    CaseInformationWindow& w = openOn(2);
+    QLabel* l = w.Label1[2];
+    const QRect box = w.Combo1[2]->geometry();
+    EXPECT_GE(l->x(), w.List1->geometry().right()) << name;
+    EXPECT_LE(l->geometry().right(), box.left()) << name;
+    EXPECT_GE(l->geometry().right(), box.left() - 2) << name;
+    // The whole caption fits inside the label, on one line or wrapped.
+    const QRect text = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 1000),
+                                                     l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
+    EXPECT_LE(text.width(), l->width()) << name;
+    EXPECT_LE(text.height(), l->height()) << name;
+    host->unload();
+    settle();
+  }
+}
+
 TEST_F(CaseInfoTest, LawFirmPageShowsTheInstallationsFirmAndRemembers) {
   state.firmname = "Doe & Roe";
   record.firmname = "Old Firm";

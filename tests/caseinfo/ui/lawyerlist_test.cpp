@@ -84,8 +84,12 @@ TEST_F(LawyerListTest, ReturnLeavesTheCaseInformationPageAsItWas) {
 TEST_F(LawyerListTest, AddCutsLongEntriesAndRewritesTheFile) {
   writeList(lawyerRow("Bea Brown", "7") + "\r\n");
   LawyerList& l = openList();
-  // Opened without the case information window: beside its designed place.
-  EXPECT_EQ(l.pos(), twips::point(LawyerList::kDesignLeft, LawyerList::kDesignTop));
+  // Opened without the case information window: beside its designed place, moved onto the
+  // test screen, which is too small for it there.
+  EXPECT_EQ(l.y(), twips::toPixelsY(LawyerList::kDesignTop));
+  // On the screen, give or take the frame the test platform adds once the window shows.
+  constexpr int kFrame = 2;
+  EXPECT_TRUE(twips::availableArea().adjusted(-kFrame, -kFrame, kFrame, kFrame).contains(l.geometry()));
   const std::string longName(41, 'a');
   dialogs.expectInput("Enter the name of the lawyer", "  " + longName + " ")
       .expectMessage("Name has been shortened to 40 characters!")

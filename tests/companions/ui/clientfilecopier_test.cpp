@@ -1,5 +1,7 @@
 #include "companions/ui/clientfilecopier.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 
 #include "support/scratch.h"
 #include "support/scripteddialogs.h"
+#include "toolkit/programsetup.h"
 
 namespace nvq::companions {
 namespace {
@@ -35,6 +38,24 @@ class CopierFixture : public ::testing::Test {
   std::string to = root / "2006";
   testing::ScriptedDialogs dialogs;
 };
+
+// In the main program's font every caption shows whole inside the window.
+TEST_F(CopierFixture, EveryCaptionShowsWholeInTheProgramsFont) {
+  const QFont before = QApplication::font();
+  nvq::setUpProgram();
+  ClientFileCopier w(from, to, dialogs);
+  for (QLabel* l : w.findChildren<QLabel*>()) {
+    const QString text = l->text();
+    if (text.isEmpty()) continue;
+    if (l->wordWrap())
+      EXPECT_LE(l->heightForWidth(l->width()), l->height()) << text.toStdString();
+    else
+      EXPECT_LE(l->sizeHint().width(), l->width()) << text.toStdString();
+    EXPECT_TRUE(w.rect().contains(l->geometry())) << text.toStdString();
+  }
+  QApplication::setFont(before);
+  QApplication::setQuitOnLastWindowClosed(true);
+}
 
 TEST_F(CopierFixture, ListsTheClientFilesAndCopiesThemWithTheCount) {
   ClientFileCopier w(from, to, dialogs);

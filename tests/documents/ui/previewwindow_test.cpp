@@ -16,6 +16,7 @@
 #include "documents/previewdocument.h"
 #include "documents/ui/printerlist.h"
 #include "documents/ui/previewwindow.h"
+#include "toolkit/activation.h"
 #include "toolkit/twips.h"
 #include "documents/viewsettings.h"
 #include "documents/ui/windowtest_support.h"
@@ -336,12 +337,14 @@ TEST_F(PreviewWindowTest, MenuCaptionsAsDesigned) {
 }
 
 TEST_F(PreviewWindowTest, PlaceAndSizeAreRememberedOverAClose) {
-  // First use: the designed place with the screen's size.
+  // First use: the screen's size, which at the designed place would hang off the screen,
+  // so the window takes the screen's free area.
   ASSERT_TRUE(load());
-  EXPECT_EQ(window->pos(), QPoint(twips::toPixelsX(PreviewWindow::kDesignLeft),
-                                  twips::toPixelsY(PreviewWindow::kDesignTop)));
-  const QSizeF screen = twips::screenSize();
-  EXPECT_EQ(window->size(), twips::clientSizeOfFramedWindow(screen.width(), screen.height()));
+  const QRect free = twips::availableArea();
+  const QSize screenSized =
+      twips::clientSizeOfWindow(twips::fromPixelsX(free.width()), twips::fromPixelsY(free.height()));
+  EXPECT_EQ(window->pos(), free.topLeft());
+  EXPECT_EQ(window->size(), screenSized);
 
   window->move(30, 45);
   window->resize(640, 480);
@@ -349,7 +352,7 @@ TEST_F(PreviewWindowTest, PlaceAndSizeAreRememberedOverAClose) {
   std::filesystem::remove(file(viewsettings::kViewingFontFile));
   window->close();
   const auto saved = readNumberLines(file(viewsettings::kGeometryFile), 4);
-  const QSizeF outer = twips::outerSizeOfFramedWindow(QSize(640, 480));
+  const QSizeF outer = twips::outerSizeOfWindow(QSize(640, 480));
   EXPECT_EQ(saved, (std::vector<double>{double(twips::fromPixelsX(30)), double(twips::fromPixelsY(45)),
                                         outer.width(), outer.height()}));
 
@@ -361,12 +364,36 @@ TEST_F(PreviewWindowTest, PlaceAndSizeAreRememberedOverAClose) {
   EXPECT_EQ(window->TXTextControl1->zoom(), 100);
   savePicture(window.get(), "preview");
 
-  // A file that ends early keeps what it has and takes the screen's size.
+  // A file that ends early keeps what it has and takes the screen's size: fitted too.
   window->close();
   writeFile(file(viewsettings::kGeometryFile), " 1500 \r\n 750 \r\n");
   ASSERT_TRUE(load());
-  EXPECT_EQ(window->pos(), QPoint(twips::toPixelsX(1500), twips::toPixelsY(750)));
-  EXPECT_EQ(window->size(), twips::clientSizeOfFramedWindow(screen.width(), screen.height()));
+  EXPECT_EQ(window->pos(), free.topLeft());
+  EXPECT_EQ(window->size(), screenSized);
+
+  // The designed place and size overhang the test screen (800 x 600) on the right: the
+  // window keeps its size and moves in.
+  window->close();
+  writeFile(file(viewsettings::kGeometryFile), " 6090 \r\n 3240 \r\n 9750 \r\n 6450 \r\n");
+  ASSERT_TRUE(load());
+  EXPECT_EQ(window->size(), twips::clientSizeOfWindow(9750, 6450));
+  EXPECT_EQ(window->y(), twips::toPixelsY(3240));
+  EXPECT_EQ(window->x(), free.right() + 1 - twips::toPixelsX(9750));
+}
+
+// The shared-custody calculator closes when another window of the program comes forward;
+// the preview is one of them.
+TEST_F(PreviewWindowTest, ThePreviewComingForwardIsAChangeOfWindow) {
+  QWidget calculator;
+  int closed = 0;
+  WindowActivation::instance().track(&calculator, {}, [&] { ++closed; });
+  calculator.show();
+  WindowActivation::instance().windowActivated(&calculator);
+  ASSERT_TRUE(load());
+  WindowActivation::instance().windowActivated(window.get());
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(WindowActivation::instance().current(), window.get());
+  WindowActivation::instance().untrack(&calculator);
 }
 
 TEST_F(PreviewWindowTest, SelectPrinterOpensTheListAndActivationClosesIt) {

@@ -64,6 +64,40 @@ TEST_F(MainScreenShell, EachSectionRowShowsItsFrames) {
   }
 }
 
+// Controls stand inside their frame's border, and the two halves of each parent heading
+// stand over their own columns without running into each other.
+TEST_F(MainScreenShell, NoControlCrossesItsFrameBorderAndTheParentHeadingsStandApart) {
+  MainScreen& s = loaded();
+  for (Frame* frame : {s.Frame1, s.Frame2, s.Frame3, s.Frame4, s.Frame5, s.Frame6, s.Frame7}) {
+    // A control touching the border's inner line looks laid over it.
+    const QRect inside = frame->contentsRect().adjusted(1, 1, -1, -1);
+    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->isHidden() || qobject_cast<QLabel*>(child)) continue;
+      EXPECT_TRUE(inside.contains(child->geometry()))
+          << frame->objectName().toStdString() << " " << child->objectName().toStdString();
+    }
+  }
+  for (ClickLabel* heading : {s.Label10, s.Label27, s.Label28}) {
+    const auto parts = heading->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(parts.size(), 2);
+    QRect text[2];
+    for (int i = 0; i < 2; ++i) {
+      const int width = parts[i]->fontMetrics().horizontalAdvance(parts[i]->text());
+      EXPECT_LE(width, parts[i]->width()) << parts[i]->text().toStdString();
+      const QRect g = parts[i]->geometry();
+      text[i] = QRect(g.center().x() - width / 2, g.top(), width, g.height());
+    }
+    EXPECT_GE(text[1].left() - text[0].right(), parts[0]->fontMetrics().horizontalAdvance("  "))
+        << heading->objectName().toStdString();
+  }
+  // Each half is centred over its column: the two amount boxes under the Other Deductions
+  // heading.
+  const auto parts = s.Label27->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  const int offset = s.Label27->x();
+  EXPECT_NEAR(parts[0]->geometry().center().x() + offset, s.Text11->geometry().center().x(), 1);
+  EXPECT_NEAR(parts[1]->geometry().center().x() + offset, s.Text19->geometry().center().x(), 1);
+}
+
 TEST_F(MainScreenShell, RowsThatOpenOtherWindows) {
   int overrides = 0, caseInfo = 0, affidavit = 0;
   seams.showOverridesPage = [&] { ++overrides; };
