@@ -189,8 +189,11 @@ def open_case_information(j, main):
 
 
 def lawyer_rows(j):
-    with open(j.d.file("nvqlawy.txt"), "rb") as f:
-        return f.read().decode("cp1252").split("\r\n")[:-1]
+    try:
+        with open(j.d.file("nvqlawy.txt"), "rb") as f:
+            return f.read().decode("cp1252").split("\r\n")[:-1]
+    except FileNotFoundError:
+        return []
 
 
 def add_lawyer(j, lawyers, name, pin):
@@ -219,16 +222,15 @@ def lawyer_list(j):
     add_lawyer(j, lawyers, "Lee Ames", "AT0001")
     add_lawyer(j, lawyers, "Kim Bard", "AT0002")
     want = ["Kim Bard".ljust(40) + "AT0002".rjust(20), "Lee Ames".ljust(40) + "AT0001".rjust(20)]
-    if lawyer_rows(j) != want:
-        raise JourneyFailed("nvqlawy.txt after two additions: %r" % lawyer_rows(j))
+    # The row is written as the answer's box goes, a moment after the windows are as before.
+    d.wait(lambda: lawyer_rows(j) == want, "nvqlawy.txt to hold both lawyers in order")
 
     # The row just added is the selected one.
     d.click_twips(lawyers, 3045, 2625, 1215, 315)  # Delete
     box = d.expect("remove Kim Bard?", [CASE_INFO, LAWYERS, BOX])[BOX]
     d.keys(box, "Return")  # OK
     d.expect("Kim Bard removed", [CASE_INFO, LAWYERS])
-    if lawyer_rows(j) != want[1:]:
-        raise JourneyFailed("nvqlawy.txt after the deletion: %r" % lawyer_rows(j))
+    d.wait(lambda: lawyer_rows(j) == want[1:], "nvqlawy.txt to lose the deleted lawyer")
 
     # Choosing the remaining (first) row goes back to the main screen.
     d.focus(lawyers)
@@ -243,7 +245,9 @@ def lawyer_list(j):
     d.wait(lambda: os.path.exists(d.file("nvqmem.txt")) and
            open(d.file("nvqmem.txt"), "rb").read().split(b"\r\n")[1:2] == [b"Lee Ames"],
            "nvqmem.txt to remember the chosen lawyer")
-    d.expect("remembered", [CASE_INFO])
+    box = d.expect("remembered", [CASE_INFO, BOX])[BOX]
+    d.keys(box, "Return")
+    d.expect("lawyer page again", [CASE_INFO])
     info.button(8325, 6210, 990)  # Return
     main.w = d.expect("back on the main screen", [MAIN])[MAIN]
     j.exit(main)
