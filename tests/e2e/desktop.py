@@ -195,7 +195,11 @@ class Desktop:
         shutil.rmtree(self.root, ignore_errors=True)
 
     def __enter__(self):
-        self.start()
+        try:
+            self.start()
+        except BaseException:
+            self.close()
+            raise
         return self
 
     def __exit__(self, *exc):

@@ -10,7 +10,7 @@ Controls are reached where the windows place them, in twips at 96 dots per inch.
 
 import argparse
 import os
-import re
+import signal
 import subprocess
 import sys
 
@@ -24,6 +24,8 @@ FIRM = "Pine & Oak Law"
 
 # A row of a list box in the program's 8.25 point font, in pixels.
 LIST_ROW = 13
+# Beyond this a journey is stuck (ctest's own limit is above it).
+JOURNEY_SECONDS = 200
 
 
 def crlf_file(path, *lines):
@@ -578,10 +580,20 @@ def main():
     parser.add_argument("--expected-support", required=True)
     args = parser.parse_args()
     j = Journey(args, args.journey)
+
+    # A journey that hangs (or ctest's own end of it) still tidies up its X server and
+    # programs: both end up as an exception inside the desktop's with-block.
+    def give_up(signum, frame):
+        raise JourneyFailed("the journey took longer than %d seconds" % JOURNEY_SECONDS
+                            if signum == signal.SIGALRM else "stopped by signal %d" % signum)
+
+    signal.signal(signal.SIGALRM, give_up)
+    signal.signal(signal.SIGTERM, give_up)
+    signal.alarm(JOURNEY_SECONDS)
     try:
         with j.d:
             JOURNEYS[args.journey](j)
-    except JourneyFailed as e:
+    except (JourneyFailed, OSError, subprocess.SubprocessError) as e:
         print("FAILED: %s" % e, file=sys.stderr)
         print("screenshots: %s" % j.d.shots, file=sys.stderr)
         return 1
