@@ -42,6 +42,12 @@ class WaitingStarter : public nvq::platform::ProgramStarter {
     result.started = true;
     return result;
   }
+  nvq::platform::StartResult canStart(const std::string& program) const override {
+    nvq::platform::StartResult result;
+    result.started = nvq::platform::findInPath(program).has_value();
+    if (!result.started) result.error = ENOENT;
+    return result;
+  }
 };
 
 }  // namespace
