@@ -28,14 +28,16 @@ TEST(GuidelinesViewerWindow, ButtonsStartTheirProgramsAndTheViewerStays) {
   testing::FakeProgramStarter starter;
   NoAssociation associations;
   testing::ScriptedDialogs dialogs;
-  GuidelinesViewer w("/p/", "http://site.example", starter, associations, dialogs);
+  ScratchFolder folder;
+  writeFile(folder / "guidelines.rtf", "{\\rtf1}");
+  GuidelinesViewer w(folder.str() + "/", "http://site.example", starter, associations, dialogs);
   QSignalSpy ended(&w, &GuidelinesViewer::ended);
   EXPECT_EQ(w.windowTitle(), "Viewer - Child Support Guidelines");
   EXPECT_EQ(w.Command2->text(), "View entire guidelines in Microsoft Word format");
   w.Command2->click();
   w.Command5->click();
   ASSERT_EQ(starter.calls().size(), 2u);
-  EXPECT_EQ(starter.calls()[0].program, "/p/nvq-wp.exe");
+  EXPECT_EQ(starter.calls()[0].program, folder / "nvq-wp.exe");
   EXPECT_EQ(starter.calls()[1].program, "linkrelay.exe");
   EXPECT_EQ(ended.count(), 0);
 }
