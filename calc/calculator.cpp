@@ -430,8 +430,10 @@ void Calculator::iowaIncomeTax() {
     }
   }
   for (Parent* p : {nc_.get(), c_.get()}) {
-    // The refundable part of the child care credit is paid out whatever tax is left.
-    if (p->tempc.num() > 0) p->estl = -p->tempc.num();
+    // The refundable part of the child care credit is paid out over the tax the other
+    // credits leave (never below 0), so a tax left over or a state credit typed under the
+    // lock still counts, and a refund override does not wipe out the whole tax.
+    if (p->tempc.num() > 0) p->estl = std::max(p->estl.num(), 0.0) - p->tempc.num();
   }
   for (Parent* p : {nc_.get(), c_.get()}) {
     if (p->estl.num() <= 0 && p->tempc.num() <= 0) p->estl = 0;
