@@ -440,6 +440,9 @@ void Calculator::iowaIncomeTax() {
   }
   for (Parent* p : {nc_.get(), c_.get()}) {
     p->sts = 0;
+    // The rate is this run's: a district without one gives none, so that no rate from an
+    // earlier district is printed beside a surtax of 0.
+    p->stsp = 0;
     const std::string& district = p->schooldistrict.get();
     if (!district.empty() && district.back() == '%') {
       // The rate is the number in the (at most) two characters before the "%": "10%",

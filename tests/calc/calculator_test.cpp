@@ -598,13 +598,16 @@ TEST_F(Calc, SchoolDistrictSurtax) {
     EXPECT_NEAR(state.ncsts.num(), 2896.756 * c.rate, kExact);
     EXPECT_NEAR(state.estl1.num(), 2896.756 * (1 + c.rate), kExact);
   }
-  // No district chosen: no surtax, but the last rate stays.
+  // No district chosen: no surtax and no rate, whatever district came before.
   for (const char* none : {nvq::kNoSchoolDistrict, "(none selected)", "Sample District 5"}) {
+    SCOPED_TRACE(none);
+    record.schooldistrict1 = "Sample District 10%";
+    calc.calc();
     record.schooldistrict1 = none;
     calc.calc();
     EXPECT_EQ(state.ncsts.num(), 0);
     EXPECT_NEAR(state.estl1.num(), 2896.756, kExact);
-    EXPECT_NEAR(state.ncstsp.num(), 0.05, kExact);
+    EXPECT_EQ(state.ncstsp.num(), 0);
   }
   // The state tax override replaces the whole figure, surtax included.
   record.schooldistrict1 = "Sample District 5%";
