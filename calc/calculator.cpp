@@ -137,11 +137,13 @@ void Calculator::calc() noexcept {
 void Calculator::run() {
   output_.clearMonthlySupport();
   supportShown_ = false;
-  if (twenty_.anyParent()) twentycalc(record_, state_, twenty_);
   output_.hidePeriodList();
   mainScreen_.m2.clear();
 
   federalIncomeAndDeductions();
+  // The 20 %-of-gross figures rest on this run's federal income, so one run gives the final
+  // figure after an income changes; no step before this one reads the tax overrides.
+  if (twenty_.anyParent()) twentycalc(record_, state_, twenty_);
   taxableIncome();
   federalTaxAndCredits();
   iowaIncomeTax();

@@ -320,7 +320,7 @@ TEST_F(Calc, FederalAndStateCreditAmountsAreTestedDifferently) {
 
 // ---- 20 % of gross ---------------------------------------------------------------------------
 
-TEST_F(Calc, TwentyPercentOverridesFollowThePreviousFederalIncome) {
+TEST_F(Calc, TwentyPercentOverridesFollowThisRunsFederalIncome) {
   record.wage1 = "60000.00";
   record.fedtaxoverride1 = "123";
   auto& calc = fixtureSchedule();
@@ -342,12 +342,31 @@ TEST_F(Calc, TwentyPercentOverridesFollowThePreviousFederalIncome) {
   EXPECT_EQ(state.ficatax1.num(), 4000);
   EXPECT_NEAR(state.nai1.num(), 48000, kExact);
 
-  // A changed wage counts only from the calculation after next.
-  record.wage1 = "90000.00";
-  calc.calc();
-  EXPECT_EQ(record.fedtaxoverride1.get(), "4000");
-  calc.calc();
-  EXPECT_EQ(record.fedtaxoverride1.get(), "6000");
+  // A changed income counts in the first calculation after it: a second run changes
+  // nothing.
+  twenty.twentypercentc = 1;
+  record.wage2 = "30000.00";
+  struct Change {
+    nvq::Text& field;
+    const char* value;
+    const char* nc;  // the noncustodial figure
+    const char* c;   // the custodial figure
+  } changes[] = {{record.wage1, "90000.00", "6000", "2000"},
+                 {record.wage2, "45000.00", "6000", "3000"},
+                 {record.interest1, "1500.00", "6100", "3000"},
+                 {record.wage1, "0.00", "100", "3000"}};
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.value);
+    c.field = c.value;
+    calc.calc();
+    EXPECT_EQ(record.fedtaxoverride1.get(), c.nc);
+    EXPECT_EQ(record.ficaoverride2.get(), c.c);
+    const double first = state.msa.num(), nai1 = state.nai1.num(), nai2 = state.nai2.num();
+    calc.calc();
+    EXPECT_EQ(state.msa.num(), first);
+    EXPECT_EQ(state.nai1.num(), nai1);
+    EXPECT_EQ(state.nai2.num(), nai2);
+  }
 }
 
 TEST(TwentyPercent, FigureIsAPlainDecimal) {
