@@ -141,8 +141,8 @@ void WageCalculatorWindow::recomputeTimeAndAHalf(int which) {
 
 void WageCalculatorWindow::useThis(int which) {
   recompute(which);
-  // The calculation reads the box's leading digits only, so the figure must arrive as the
-  // box keeps amounts: a plain "5.19999896e+17" would be read as 5.2.
+  // The calculation reads only the leading digits of a box, so the figure goes in as the
+  // box keeps a typed amount: written with an exponent, a huge wage would count as 5.2.
   YearlyAmount yearly = yearlyAmount(wagecalc::yearlyIncome(column(which)), "y");
   if (yearly.overLimit) dialogs_.message(kYearlyAmountLimitMessage);
   (which == 0 ? record_.wage1 : record_.wage2) = yearly.text;
