@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
   configSeams.startShortcutMaker = nvq::startWatched;
   nvq::SatelliteWindows satellites(
       {dialogs, starter, programFolder, [&mainScreen] { return mainScreen.frameGeometry().topLeft(); },
-       backToMain},
+       backToMain, [&mainScreen] { return mainScreen.clientFolder().toStdString(); }},
       state, {nvq::makerSiteAddress(programFolder), nvq::orderSiteAddress(programFolder)}, configSeams,
       services.endProgram);
   seams.showAboutBox = [&satellites](QPoint p) { satellites.showAboutBox(p); };
