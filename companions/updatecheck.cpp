@@ -156,8 +156,8 @@ UpdateCheckOutcome runUpdateCheck(UpdateCheckServices& s, UpdateCheckStatus& sta
   if (answer != Answer::Yes) return UpdateCheckOutcome::Declined;
 
   // The close signal cannot be taken back: the main program, perhaps with an unsaved case,
-  // is closed only for an updater that will start.
-  // Named bare, the updater is found beside the checker, in the program folder.
+  // is closed only for an updater that will start (named bare, it is found beside the
+  // checker, in the program folder).
   if (auto usable = s.starter.canStart(kUpdaterName); !usable) {
     updaterMissing(s, usable, true);
     return UpdateCheckOutcome::UpdaterMissing;

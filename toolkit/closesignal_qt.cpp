@@ -1,5 +1,7 @@
 #include "toolkit/closesignal_qt.h"
 
+#include <QTimer>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -45,11 +47,17 @@ void CloseSignalListener::watchTheOtherCopy() {
         this,
         [this, otherCopyEnded] {
           stopWatching();
-          if (otherCopyEnded) listen(nullptr, socketPath_);
+          if (otherCopyEnded) takeOver(5);
         },
         Qt::QueuedConnection);
     watchNotifier_->setEnabled(false);
   });
+}
+
+void CloseSignalListener::takeOver(int attemptsLeft) {
+  if (listen(nullptr, socketPath_) || isWaitingToTakeOver() || attemptsLeft <= 0) return;
+  // The other copy's end may be seen a moment before its socket has gone: try again shortly.
+  QTimer::singleShot(200, this, [this, attemptsLeft] { takeOver(attemptsLeft - 1); });
 }
 
 void CloseSignalListener::stopWatching() {

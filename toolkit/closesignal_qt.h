@@ -33,6 +33,7 @@ class CloseSignalListener : public QObject {
 
  private:
   void watchTheOtherCopy();
+  void takeOver(int attemptsLeft);
   void stopWatching();
 
   platform::CloseSignalServer server_;
