@@ -56,4 +56,12 @@ void setTypedLengthLimit(QLineEdit* box, int maxLength);
 // The limit set above, 0 when none.
 int typedLengthLimit(const QLineEdit* box);
 
+// For a box with a key filter: text put in by any way but typing (the context menu's
+// Paste, the paste keys, the X11 selection, drag and drop, an input method) is typed
+// instead, one character after the other, through the box's own key handling, so what the
+// filter refuses stays out and the typed length limit cuts what is left. Line breaks and
+// other control characters of that text are dropped. A drop enters the box first, as a
+// click would. The final text is reported again by textEdited.
+void typeInsertedText(QLineEdit* box);
+
 }  // namespace nvq
