@@ -2,14 +2,11 @@
 // typed, and then the typed length limit.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -17,43 +14,25 @@
 #include "common/observable.h"
 #include "toolkit/binding.h"
 #include "toolkit/eventhook.h"
+#include "support/pasting.h"
 
 using namespace nvq;
+using namespace nvq::testing;
 
 namespace {
 
-// What the window system sends for a drag that ends over the box.
-void drop(QLineEdit& box, const QString& text, QPoint at) {
-  QMimeData data;
-  data.setText(text);
-  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&box, &enter);
-  ASSERT_TRUE(enter.isAccepted());
-  QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&box, &dropped);
-}
-
-// The paths text takes into a box other than typing.
-enum class Way { ContextMenu, PasteKeys, Drop, InputMethod };
+// The ways of the window tests, and two more that only the toolkit's own boxes need.
+enum class Way { ContextMenu, Selection, Drop, PasteKeys, InputMethod };
 
 void putIn(QLineEdit& box, Way way, const QString& text) {
   switch (way) {
-    case Way::ContextMenu: {
-      QGuiApplication::clipboard()->setText(text);
-      std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
-      QAction* paste = nullptr;
-      for (QAction* a : menu->actions())
-        if (a->objectName() == "edit-paste" || a->text().startsWith("&Paste")) paste = a;
-      ASSERT_NE(paste, nullptr);
-      ASSERT_TRUE(paste->isEnabled());
-      paste->trigger();
-      break;
-    }
+    case Way::ContextMenu: paste(PasteWay::ContextMenu, &box, text); break;
+    case Way::Selection: paste(PasteWay::Selection, &box, text); break;
+    case Way::Drop: paste(PasteWay::Drop, &box, text); break;
     case Way::PasteKeys:
       QGuiApplication::clipboard()->setText(text);
       QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
       break;
-    case Way::Drop: drop(box, text, QPoint(box.width() - 2, box.height() / 2)); break;
     case Way::InputMethod: {
       QInputMethodEvent commit;
       commit.setCommitString(text);
@@ -63,11 +42,18 @@ void putIn(QLineEdit& box, Way way, const QString& text) {
   }
 }
 
+std::vector<Way> ways() {
+  std::vector<Way> all{Way::ContextMenu, Way::Drop, Way::PasteKeys, Way::InputMethod};
+  if (QGuiApplication::clipboard()->supportsSelection()) all.push_back(Way::Selection);
+  return all;
+}
+
 const char* name(Way w) {
   switch (w) {
     case Way::ContextMenu: return "context menu";
-    case Way::PasteKeys: return "Ctrl+V";
+    case Way::Selection: return "middle click";
     case Way::Drop: return "drop";
+    case Way::PasteKeys: return "Ctrl+V";
     case Way::InputMethod: return "input method";
   }
   return "";
@@ -99,7 +85,7 @@ struct AmountBox {
   }
 };
 
-TEST(TypedInsertions, EveryWayTextComesInItIsTypedThroughTheKeyFilterAndThenCut) {
+TEST(TypedInsertions, EveryWayPastedTextComesInItIsTypedThroughTheKeyFilterAndThenCut) {
   struct Case {
     QString before;
     bool selectAll;
@@ -112,12 +98,12 @@ TEST(TypedInsertions, EveryWayTextComesInItIsTypedThroughTheKeyFilterAndThenCut)
       {"", false, "1.2.3", "1.23"},
       {"", false, "12345678901234", "1234567890"},
       {"1.5", false, "2.5", "1.525"},          // the second point is refused
-      {"100.00", true, "7.5", "7.5"},          // the selection is replaced (a drop goes in where it lands)
+      {"100.00", true, "7.5", "7.5"},          // the selection is replaced (a drop or a middle click goes in where it lands)
       {"", false, "12\n34\t5", "12345"},       // line breaks and tabs are no text
   };
-  for (Way way : {Way::ContextMenu, Way::PasteKeys, Way::Drop, Way::InputMethod}) {
+  for (Way way : ways()) {
     for (const auto& c : cases) {
-      if (c.selectAll && way == Way::Drop) continue;
+      if (c.selectAll && (way == Way::Drop || way == Way::Selection)) continue;
       AmountBox a;
       a.field = c.before.toStdString();
       if (c.selectAll) a.box.selectAll();
@@ -183,21 +169,10 @@ TEST(TypedInsertions, ADropEntersTheBoxBeforeItsTextGoesIn) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   first->setFocus();
 
-  drop(*target, "25", QPoint(5, 5));
+  dropOn(target, "25", QPoint(5, 5));
   EXPECT_TRUE(target->hasFocus());
   EXPECT_EQ(textWhenEntered, "");
   EXPECT_EQ(target->text(), "25");
-}
-
-// The X11 selection: a middle click pastes it. Only where the window system has one.
-TEST(TypedInsertionsX11, AMiddleClickPastesTheSelectionThroughTheKeyFilter) {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!clipboard->supportsSelection()) GTEST_SKIP() << "no X11 selection on this platform";
-  AmountBox a;
-  clipboard->setText("52,000.00", QClipboard::Selection);
-  QTest::mouseClick(&a.box, Qt::MiddleButton, {}, QPoint(a.box.width() / 2, a.box.height() / 2));
-  EXPECT_EQ(a.box.text(), "52000.00");
-  EXPECT_EQ(a.field.get(), "52000.00");
 }
 
 }  // namespace
