@@ -10,6 +10,7 @@
 
 #include "caseinfo/ui/affidavitwindow.h"
 #include "documents/ui/windowtest_support.h"
+#include "support/pasting.h"
 #include "support/scripteddialogs.h"
 
 namespace nvq::testing {
@@ -240,6 +241,43 @@ TEST_F(AffidavitWindowTest, AmountBoxesTakeDigitsAndOnePointAndAreFormattedOnLea
   EXPECT_EQ(record.swornmonth.get(), std::string(9, ' '));
   window->Command20->click();
   EXPECT_EQ(record.statusmonth.get(), std::string(10, ' '));
+}
+
+TEST_F(AffidavitWindowTest, PastedAmountsGoThroughTheKeyFilterOfEveryAmountBox) {
+  struct Box {
+    QLineEdit* box;
+    Text* field;
+    int section;
+    int limit;  // 0: none
+  } boxes[] = {
+      {window->Text4, &record.assetvalue, 5, 11},          {window->Text5, &record.assetdebt, 5, 11},
+      {window->Text6, &record.retainer1, 14, 10},          {window->Text7, &record.retainer2, 14, 10},
+      {window->Text8, &record.disability1, 16, 0},         {window->Text9, &record.deductionamounta1, 16, 0},
+      {window->Text10, &record.deductionamountb1, 16, 0},  {window->Text20, &record.disability2, 16, 0},
+      {window->Text22, &record.deductionamounta2, 16, 0},  {window->Text24, &record.deductionamountb2, 16, 0},
+      {window->Text13, &record.expenseamount, 30, 10},     {window->Text15, &record.installpayment, 31, 10},
+      {window->Text16, &record.installbalance, 31, 10},    {window->Text17, &record.reqchildsupport, 32, 0},
+      {window->Text18, &record.reqspousalsupport, 32, 0},  {window->Text19, &record.reqattorneyfees, 32, 0},
+  };
+  const std::string digits = "12345678901.5";
+  for (PasteWay way : pasteWays()) {
+    for (const Box& b : boxes) {
+      const std::string where = std::string(pasteWayName(way)) + " into " + b.box->objectName().toStdString();
+      window->setSection(b.section);
+      b.box->setFocus();
+      QCoreApplication::processEvents();
+      *b.field = "";
+      paste(way, b.box, "$12,345,678,901.5 a");
+      EXPECT_EQ(b.field->get(), b.limit ? digits.substr(0, b.limit) : digits) << where;
+      EXPECT_EQ(b.box->text().toStdString(), b.field->get()) << where;
+      *b.field = "";
+    }
+  }
+  // As typed, a "u" makes the asset values "Unknown".
+  window->setSection(5);
+  window->Text4->setFocus();
+  paste(PasteWay::ContextMenu, window->Text4, "u");
+  EXPECT_EQ(record.assetvalue.get(), "Unknown");
 }
 
 TEST_F(AffidavitWindowTest, HelpShowsTheRecordOfTheSelectedRow) {
