@@ -167,6 +167,32 @@ class InputFilter : public QObject {
   QString last_;
 };
 
+// A choice box that takes typing holds what it shows: a typed text is the field's value at
+// once, and whatever the box shows when it is left or hidden (an inline completion
+// included) is stored then, so nothing typed is lost when the window goes or the case is
+// saved.
+class TypedChoice : public QObject {
+ public:
+  TypedChoice(QComboBox* box, Text& field) : QObject(box), box_(box), field_(field) {
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, [this] { store(); });
+    box->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut || e->type() == QEvent::Hide) store();
+    return false;
+  }
+
+ private:
+  void store() {
+    const std::string shown = box_->currentText().toStdString();
+    if (shown != field_.get()) field_.set(shown);
+  }
+  QComboBox* box_;
+  Text& field_;
+};
+
 }  // namespace
 
 void bindText(QLineEdit* box, Text& field) {
@@ -190,6 +216,7 @@ void bindChoice(QComboBox* box, Text& field) {
   QObject::connect(box, &QComboBox::activated, box, [box, &field](int i) {
     if (i >= 0) field.set(box->itemText(i).toStdString());
   });
+  if (box->isEditable() && box->lineEdit() && !box->lineEdit()->isReadOnly()) new TypedChoice(box, field);
 }
 
 void bindRows(QListWidget* list, Rows& field) {

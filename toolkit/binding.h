@@ -23,7 +23,9 @@ namespace nvq {
 void bindText(QLineEdit* box, Text& field);
 
 // Works with editable and fixed-list combo boxes; a value that is not in the list shows
-// as the box's text in an editable box, as no selection in a fixed one.
+// as the box's text in an editable box, as no selection in a fixed one. A box that takes
+// typing stores what it shows: at once while typed into, and again when it is left or
+// hidden.
 void bindChoice(QComboBox* box, Text& field);
 
 // The rows of a list box, one per row of the field.

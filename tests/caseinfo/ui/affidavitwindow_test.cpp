@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
@@ -278,6 +279,28 @@ TEST_F(AffidavitWindowTest, PastedAmountsGoThroughTheKeyFilterOfEveryAmountBox) 
   window->Text4->setFocus();
   paste(PasteWay::ContextMenu, window->Text4, "u");
   EXPECT_EQ(record.assetvalue.get(), "Unknown");
+}
+
+TEST_F(AffidavitWindowTest, ATypedDateInTheChoiceBoxesIsStored) {
+  window->setSection(3);
+  auto typeInto = [](QComboBox* box, const char* text) {
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, text);
+  };
+  typeInto(window->Combo4, "Sept.");
+  typeInto(window->Combo5, "15th");
+  typeInto(window->Combo6, "2007");
+  window->List1->setFocus();
+  EXPECT_EQ(record.statusmonth.get(), "Sept.");
+  EXPECT_EQ(record.statusday.get(), "15th");
+  EXPECT_EQ(record.statusyear.get(), "2007");
+
+  // Still in the box when the window goes: stored as shown.
+  typeInto(window->Combo7, "Oct");
+  window->hide();
+  EXPECT_EQ(record.swornmonth.get(), window->Combo7->currentText().toStdString());
+  EXPECT_EQ(record.swornmonth.get().substr(0, 3), "Oct");
 }
 
 TEST_F(AffidavitWindowTest, HelpShowsTheRecordOfTheSelectedRow) {
