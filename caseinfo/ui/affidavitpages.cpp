@@ -357,6 +357,12 @@ void AffidavitWindow::installmentAdd() {
   }
   const std::string payment = trim(r_.installpayment.get());
   const std::string balance = trim(r_.installbalance.get());
+  // A value wider than its column would shift the column after it, and a click on the row
+  // would read it back cut.
+  if (characters(payment) > 10 || characters(balance) > 10) {
+    dialogs_.message("The monthly payment and the balance due may have at most 10 characters each.");
+    return;
+  }
   const std::string description = padRight(trim(r_.installdesc.get()), 30);
   // Putting the padded description in the box runs the matching, which may select the row
   // being replaced; the typed amounts are what the row takes.
@@ -437,6 +443,11 @@ void AffidavitWindow::expenseAdd() {
     return;
   }
   const std::string amount = r_.expenseamount.get().empty() ? std::string() : formattedAmountText(r_.expenseamount.get());
+  // The amount is read back as the row's last 9 characters.
+  if (characters(trim(amount)) > 9) {
+    dialogs_.message("The monthly amount may have at most 9 characters.");
+    return;
+  }
   const std::string row = padRight(trim(r_.expensedesc.get()), 30) + padLeft(trim(amount), 9);
   if (Command11->text() == "Replace Item" && List3->currentRow() >= 0) delete List3->takeItem(List3->currentRow());
   addSortedRow(List3, row);

@@ -153,6 +153,48 @@ TEST_F(AffidavitWindowTest, AnEmptyDescriptionOrAnOverlongValueIsRefused) {
   EXPECT_EQ(window->List2->count(), 0);
 }
 
+TEST_F(AffidavitWindowTest, AnAmountWiderThanItsColumnIsRefusedBeforeARowIsMade) {
+  struct Case {
+    int section;
+    QLineEdit* description;
+    Text* amount;
+    QPushButton* add;
+    QListWidget* list;
+    int category;
+    std::string value;
+    bool fits;
+  } cases[] = {
+      {30, window->Text12, &record.expenseamount, window->Command11, window->List3, kMisc, "1234567.89", false},
+      {30, window->Text12, &record.expenseamount, window->Command11, window->List3, kMisc, "1234567", false},
+      {30, window->Text12, &record.expenseamount, window->Command11, window->List3, kMisc, "123456.78", true},
+      {31, window->Text14, &record.installpayment, window->Command13, window->List4, kInstallments, "1234567890.00", false},
+      {31, window->Text14, &record.installbalance, window->Command13, window->List4, kInstallments, "12345678901", false},
+      {31, window->Text14, &record.installbalance, window->Command13, window->List4, kInstallments, "1234567.89", true},
+  };
+  for (const auto& c : cases) {
+    window->setSection(c.section);
+    type(c.description, "Boat");
+    *c.amount = c.value;
+    const auto before = stored(c.category);
+    if (!c.fits) dialogs.expectMessage(c.section == 30 ? "The monthly amount may have at most 9 characters."
+                                                       : "The monthly payment and the balance due may have at most 10 "
+                                                         "characters each.");
+    c.add->click();
+    if (c.fits) {
+      ASSERT_EQ(stored(c.category).size(), before.size() + 1) << c.value;
+      const std::string row = stored(c.category).back();
+      EXPECT_EQ(row.size(), c.section == 30 ? 39u : 54u) << row;
+      EXPECT_NE(row.find(c.value), std::string::npos) << row;
+    } else {
+      EXPECT_EQ(stored(c.category), before) << c.value;
+      EXPECT_EQ(c.list->count(), static_cast<int>(before.size())) << c.value;
+      EXPECT_EQ(c.amount->get().substr(0, 7), c.value.substr(0, 7));  // the entry stays to be mended
+      *c.amount = "";
+      c.description->clear();
+    }
+  }
+}
+
 TEST_F(AffidavitWindowTest, InstallmentRowsKeepTheirColumns) {
   window->setSection(31);
   EXPECT_TRUE(window->Frame7->isVisible());
