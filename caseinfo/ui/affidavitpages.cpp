@@ -277,6 +277,8 @@ void AffidavitWindow::assetAdd() {
                           "  " + padLeft(market, 11) + " " + padLeft(encumbrance, 11);
   if (Command1->text() == "Replace" && List2->currentRow() >= 0) delete List2->takeItem(List2->currentRow());
   addSortedRow(List2, row);
+  // Emptied, the description is matched again, which hides Clear and Delete.
+  old.clear();
   assign(r_.assetdesc, "", &AffidavitWindow::assetDescriptionChanged);
   assign(r_.assetowner, "Joint");
   assign(r_.assetvalue, "");
@@ -417,8 +419,11 @@ void AffidavitWindow::expenseDescriptionChanged() {
     const QSignalBlocker quiet(List3);
     List3->setCurrentRow(at);
   }
+  // The row's own spelling, as a click on the row gives it; a description that differs from
+  // it only by blanks keeps them while it is typed, so that typing can go on past the match.
   const std::string row = List3->item(at)->text().toStdString();
-  assign(r_.expenseamount, trim(QString::fromStdString(row).right(9).toStdString()));
+  if (description != trim(columns(row, 1, 30))) expenseRowClicked();
+  else assign(r_.expenseamount, trim(QString::fromStdString(row).right(9).toStdString()));
 }
 
 void AffidavitWindow::expenseRowClicked() {

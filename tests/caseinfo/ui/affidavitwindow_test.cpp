@@ -99,6 +99,8 @@ TEST_F(AffidavitWindowTest, AssetsAreAddedReplacedAndDeletedAndStoredSorted) {
   type(window->Text5, "u");
   EXPECT_EQ(record.assetdebt.get(), "Unknown");
   window->Command1->click();
+  EXPECT_EQ(record.assetdesc.get(), "");
+  EXPECT_FALSE(window->Command17->isVisible());  // nothing left to clear
   type(window->Text3, "cabin");
   window->Combo1->setFocus();
   QTest::keyClicks(window->Combo1, "3");
@@ -121,6 +123,9 @@ TEST_F(AffidavitWindowTest, AssetsAreAddedReplacedAndDeletedAndStoredSorted) {
   record.assetdebt = "";
   type(window->Text5, "5000.00");
   window->Command1->click();
+  EXPECT_FALSE(window->Command17->isVisible());
+  EXPECT_FALSE(window->Command2->isVisible());
+  EXPECT_EQ(window->Command1->text(), "Add");
   EXPECT_EQ(stored(kRealEstate)[1], "FARM                            J    120000.00     5000.00");
   EXPECT_EQ(stored(kRealEstate).size(), 2u);
 
@@ -225,14 +230,22 @@ TEST_F(AffidavitWindowTest, SuggestedExpensesAreStoredOnlyWithTheFirstChange) {
   EXPECT_EQ(window->List3->count(), 10);
   EXPECT_TRUE(stored(kHouse).empty());
 
+  // A description equal to a row but for letter case takes the row's own spelling.
   type(window->Text12, "telephone");
   EXPECT_EQ(window->Command11->text(), "Replace Item");
+  EXPECT_EQ(record.expensedesc.get(), "Telephone");
+  EXPECT_EQ(window->Text12->text(), "Telephone");
   EXPECT_EQ(record.expenseamount.get(), "0.00");
   record.expenseamount = "";
   type(window->Text13, "45");
   window->Command11->click();
   ASSERT_EQ(stored(kHouse).size(), 10u);
-  EXPECT_EQ(stored(kHouse)[8], "telephone" + std::string(21, ' ') + "    45.00");
+  EXPECT_EQ(stored(kHouse)[8], "Telephone" + std::string(21, ' ') + "    45.00");
+  // Typing can go on past a match.
+  type(window->Text12, "TELEPHONE bill");
+  EXPECT_EQ(record.expensedesc.get(), "Telephone bill");
+  EXPECT_EQ(window->Command11->text(), "Add Item");
+  window->Command8->click();
   EXPECT_EQ(record.suggesteditemsplaced[0], "-1");
 
   // Recreation: a new item stores the six suggestions with it, and no second copy appears.
