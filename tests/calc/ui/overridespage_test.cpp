@@ -4,6 +4,8 @@
 #include "calc/ui/overridespage.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QKeySequence>
 
 #include "pagesfixture.h"
 #include "support/pasting.h"
@@ -116,6 +118,18 @@ TEST_F(Overrides, PastedTextGoesThroughTheKeyFilterOfAllTwentyBoxes) {
   }
   EXPECT_EQ(record.fedtaxoverride1.get(), "1234567890.00");
   EXPECT_EQ(record.ccnetexpenseoverride2.get(), "123456789012.00");
+
+  // The paste keys paste here, through the filter as well.
+  std::vector<QKeyCombination> keys{QKeyCombination(Qt::ControlModifier, Qt::Key_V)};
+  if (QKeySequence::keyBindings(QKeySequence::Paste).contains(QKeySequence(Qt::ShiftModifier | Qt::Key_Insert)))
+    keys.push_back(QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert));
+  for (QKeyCombination k : keys) {
+    page->Text31->setFocus(Qt::MouseFocusReason);
+    page->Text31->clear();
+    QGuiApplication::clipboard()->setText("$2,500.75");
+    QTest::keyClick(page->Text31, k.key(), k.keyboardModifiers());
+    EXPECT_EQ(page->Text31->text(), "2500.75") << QKeySequence(k).toString().toStdString();
+  }
 }
 
 TEST_F(Overrides, EnterMovesThroughTheCycleAndIsDropped) {
