@@ -41,12 +41,12 @@ void showChoice(QComboBox* box, const std::string& value) {
   }
 }
 
-// What the user puts into a box beyond typing it. Text that comes in by any other way
-// (the context menu's Paste, the paste keys, the X11 selection, drag and drop, an input
-// method) is typed again, character by character, through the box's own key handling;
-// then only growth beyond the limit is cut, so a longer text that code put in can still be
-// edited down. textEdited comes before textChanged, so `last_` still holds the text before
-// the edit.
+// Watches what the user puts into a box. Text that comes in by another way than a typed
+// key (the context menu's Paste, the paste keys, the X11 selection, drag and drop, an input
+// method) is typed again, character by character, through the box's own key handling, when
+// the box asks for it; then only growth beyond the limit is cut, so a longer text that code
+// put in can still be edited down. textEdited comes before textChanged, so `last_` still
+// holds the text before the edit.
 class InputFilter : public QObject {
  public:
   explicit InputFilter(QLineEdit* box) : QObject(box), box_(box), last_(box->text()) {
@@ -133,15 +133,15 @@ class InputFilter : public QObject {
     if (replaced > 0) box_->setSelection(static_cast<int>(at), static_cast<int>(replaced));
     else box_->setCursorPosition(static_cast<int>(at));
     const QList<uint> characters = inserted.toUcs4();
-    for (uint c : characters) {
-      const QString text = QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+    for (uint code : characters) {
+      const char32_t c = code;
+      const QString text = QString::fromUcs4(&c, 1);
       if (!text.at(0).isPrint()) continue;
       int key = Qt::Key_unknown;
       if (c >= 'a' && c <= 'z') key = Qt::Key_A + static_cast<int>(c - 'a');
       else if (c >= 0x20 && c < 0x7f) key = static_cast<int>(c);
       QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
       QCoreApplication::sendEvent(box_, &press);
-      if (!box_) break;
     }
     retyping_ = false;
   }
@@ -159,7 +159,7 @@ class InputFilter : public QObject {
     emit box_->textEdited(text);
   }
 
-  QPointer<QLineEdit> box_;
+  QLineEdit* box_;
   int max_ = 0;
   bool retypes_ = false;
   bool retyping_ = false;
