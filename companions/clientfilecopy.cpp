@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "common/settingsfile.h"
 #include "common/textcase.h"
 #include "mainscreen/settingsfiles.h"
 
@@ -37,11 +38,14 @@ std::vector<std::string> listClientFiles(const std::string& folder) {
   return names;
 }
 
-std::string defaultFromFolder(const platform::Folders& folders, const std::string& currentFolder) {
-  std::string lastYear = folders.mapWindowsFixedPath(kLastYearFolder);
+std::string defaultFromFolder(const std::string& programFolder, const std::string& homeFolder) {
+  std::string lastYear = readFirstLine(inFolder(programFolder, kLastYearFolderFile)).value_or("");
+  const std::size_t first = lastYear.find_first_not_of(" \t");
+  const std::size_t last = lastYear.find_last_not_of(" \t");
+  lastYear = first == std::string::npos ? std::string() : lastYear.substr(first, last - first + 1);
   std::error_code ec;
-  if (!lastYear.empty() && fs::is_directory(lastYear, ec)) return lastYear;
-  return currentFolder;
+  if (!lastYear.empty() && lastYear[0] == '/' && fs::is_directory(lastYear, ec)) return lastYear;
+  return homeFolder;
 }
 
 CopyResult copyClientFiles(const std::string& from, const std::string& to, const std::vector<std::string>& names,

@@ -96,6 +96,16 @@ std::string LinuxFolders::startMenuFolder() const {
   return xdgBase("XDG_DATA_HOME", ".local/share/") + "applications/";
 }
 
+std::string installedProgramFolder() {
+  std::ifstream in(xdgBase("XDG_CONFIG_HOME", ".config/") + "norvane2006/installed-program-folder.txt");
+  std::string line;
+  if (in && std::getline(in, line)) {
+    line = trim(line);
+    if (!line.empty() && line[0] == '/') return line;
+  }
+  return xdgBase("XDG_DATA_HOME", ".local/share/") + "norvane2006";
+}
+
 std::string desktopFromUserDirs(const std::string& fileText, const std::string& home) {
   std::istringstream lines(fileText);
   std::string line;

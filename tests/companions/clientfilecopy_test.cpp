@@ -86,13 +86,24 @@ TEST_F(CopyFixture, AFailureStopsAndKeepsWhatWasCopiedBefore) {
   EXPECT_TRUE(unwritable.failed);
 }
 
-TEST(DefaultFromFolder, LastYearsFolderWhenItExistsElseTheCurrentFolder) {
-  ScratchFolder config;
-  testing::FakeFolders folders;
-  folders.config = config.str() + "/";
-  EXPECT_EQ(defaultFromFolder(folders, "/current"), "/current");
-  fs::create_directories(config / "2005 Norvane");
-  EXPECT_EQ(defaultFromFolder(folders, "/current"), config.str() + "/2005 Norvane");
+TEST(DefaultFromFolder, LastYearsFolderFromTheSettingWhenItExistsElseTheHomeFolder) {
+  ScratchFolder program;
+  const std::string p = program.str() + "/";
+  EXPECT_EQ(defaultFromFolder(p, "/home/ann"), "/home/ann");
+  fs::create_directories(program / "2005 Norvane");
+  struct Case {
+    std::string setting;
+    std::string from;
+  } cases[] = {
+      {"  " + program / "2005 Norvane" + " \r\n", program / "2005 Norvane"},
+      {program / "2004 Norvane" + "\r\n", "/home/ann"},  // no such folder
+      {"2005 Norvane\r\n", "/home/ann"},                 // not a full path
+      {"\r\n", "/home/ann"},
+  };
+  for (const auto& c : cases) {
+    writeFile(p + "nvq-lastyearfolder.txt", c.setting);
+    EXPECT_EQ(defaultFromFolder(p, "/home/ann"), c.from) << c.setting;
+  }
 }
 
 }  // namespace

@@ -192,12 +192,15 @@ TEST_F(UpdateCheckFixture, TheUpdaterStartsEvenWhenTheMainProgramHasGone) {
   EXPECT_EQ(starter.calls().size(), 1u);
 }
 
-TEST_F(UpdateCheckFixture, AMissingUpdaterIsReported) {
+TEST_F(UpdateCheckFixture, AMissingUpdaterIsReportedAndTheMainProgramIsNotClosed) {
   starter.fail("Norvane-Internet-Update");
   downloader.serve = "missing--1\n";
   dialogs.expectMessage("available", Answer::Yes).expectMessage("(Norvane-Internet-Update) could not be started");
   EXPECT_EQ(run(), UpdateCheckOutcome::UpdaterMissing);
   EXPECT_NE(dialogs.shown().back().text.find(folderPath), std::string::npos);
+  EXPECT_NE(dialogs.shown().back().text.find("Norvane 2006 has not been closed."), std::string::npos);
+  EXPECT_TRUE(closeSignal.sent().empty());
+  EXPECT_TRUE(starter.calls().empty());
 }
 
 TEST_F(UpdateCheckFixture, AnEmptyLineInTheMiddleEndsWithoutAnUpdate) {
