@@ -55,6 +55,7 @@ seedText settings lines '\x01 100 \r\n-2.5 \r\n 3 \r\n'
 seedText settings line '\x02HP LaserJet 4\r\n'
 seedText settings colour '\x03&H00EEFFF5\r\n'
 seedText settings decimal '\x03 14745599 \r\n'
+seedText settings hugecolour "\\x03$(printf '9%.0s' {1..121})"
 seedText settings font '\x04Times New Roman\r\n 120 \r\n'
 seedText settings memory '\x05Polk\r\nAnn Lawyer\r\nFirm\r\n1 Main\r\nDes Moines\r\nIA\r\n50309\r\n515-555-0100\r\n20\r\nDes Moines\r\n50309\r\n515-555-0101\r\nAT0001\r\n515-555-0102\r\n'
 seedText settings lawyers '\x06Ann Lawyer                              AT0001              \r\n'
