@@ -11,6 +11,7 @@
 
 #include "common/caserecord.h"
 #include "common/textfile.h"
+#include "support/filesafety.h"
 
 namespace fs = std::filesystem;
 using namespace nvq;
@@ -79,7 +80,10 @@ TEST_F(SettingsFiles, RememberWritesTheFourteenValuesInTheirOrder) {
   r.county = "Polk";
   r.lawyername = "Ann Lee";
   r.firmfax = "555-0101";
+  // A link planted where the file was once written beside itself leads nowhere.
+  nvq::testing::PlantedLink planted(path(kRememberedFile) + ".new~", path("victim.txt"));
   ASSERT_TRUE(writeRemembered(dir_.string(), r));
+  EXPECT_TRUE(planted.victimUntouched());
   auto lines = readTextLines(path(kRememberedFile));
   ASSERT_TRUE(lines);
   ASSERT_EQ(lines->size(), 14u);
