@@ -5,17 +5,27 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace nvq::fuzzing {
 
+// In memory where the system offers it: the settings writers flush every file they write.
 inline const std::string& scratchFolder() {
   static const std::string folder = [] {
     const char* base = std::getenv("TMPDIR");
-    std::string tmpl = std::string(base && *base ? base : "/tmp") + "/nvq-fuzz-XXXXXX";
+    std::string root = base && *base ? base : ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    std::string tmpl = root + "/nvq-fuzz-XXXXXX";
     if (!::mkdtemp(tmpl.data())) __builtin_trap();
+    static std::string made = tmpl;
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(made, ignored);
+    });
     return tmpl + "/";
   }();
   return folder;
