@@ -41,7 +41,7 @@ ShortcutStatus createDesktopShortcut(const platform::Folders& folders) {
   // Desktops start only a launcher marked executable.
   ec.clear();
   fs::permissions(target, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
-                  fs::perm_options::add | fs::perm_options::nofollow, ec);
+                  fs::perm_options::add, ec);
   if (ec) {
     s.reason = "cannot mark the launcher " + target + " executable: " + ec.message();
     return s;
