@@ -10,6 +10,7 @@
 #include <QTextDocument>
 
 #include "caseinfo/affidavitfixture.h"
+#include "documents/ui/renderingcheck.h"
 #include "documents/ui/windowtest_support.h"
 #include "richtext/pagesetup.h"
 #include "richtext/rtfreader.h"
@@ -59,6 +60,7 @@ TEST_F(AffidavitRendering, LoadsAndPrintsOnLetterPages) {
   // Division I fills the first page; Division II, the signature and the jurat follow on two.
   EXPECT_EQ(pdfPageCount(pdfPath), doc.pageCount());
   EXPECT_EQ(doc.pageCount(), 3);
+  expectNoPageWithOnlyTheFooter(doc, QStringLiteral("Prepared by Drussel & Karvey"));
 
   // A picture of the first page, to be looked at.
   const QString dir = QStringLiteral(NVQ_BUILD_DIR "/screenshots");
@@ -80,6 +82,42 @@ TEST_F(AffidavitRendering, TheAlteredFormFitsOnFewerPages) {
       << error.toStdString();
   EXPECT_FALSE(doc.toPlainText().contains("Farm"));
   EXPECT_EQ(doc.pageCount(), 2);
+  expectNoPageWithOnlyTheFooter(doc, QStringLiteral("Prepared with Norvane 2006"));
+}
+
+// A long affidavit: many rows in each list, second employers and other deductions, so that
+// Division II runs over several pages.
+TEST_F(AffidavitRendering, ALongCaseFillsItsPagesWithoutAPageForTheFooter) {
+  fullCase();
+  caserecord.pemp2name = "Night Shift Inc";
+  caserecord.remp2name = "Weekend Cafe";
+  caserecord.disability1 = "40";
+  caserecord.deductiondesca2 = "Garnishment";
+  caserecord.deductionamounta2 = "25";
+  std::vector<std::string> assets, expenses, debts;
+  for (int i = 1; i <= 12; ++i) {
+    assets.push_back(assetRow("Account " + std::to_string(i), 'J', "1000.00", ""));
+    expenses.push_back(expenseRow("Expense " + std::to_string(i), "10.00"));
+    debts.push_back(installmentRow("Loan " + std::to_string(i), "50.00", "900.00"));
+  }
+  store("cashandbank", assets);
+  store("personalexpenses", expenses);
+  store("installmentdebts", debts);
+  builder().dofinancialaffidavit();
+  ASSERT_EQ(viewer.previewPaths.size(), 1u);
+  QString error;
+  ASSERT_TRUE(richtext::loadRtfFile(QString::fromStdString(viewer.previewPaths[0]), doc, &error))
+      << error.toStdString();
+  EXPECT_EQ(doc.pageCount(), 4);
+  expectNoPageWithOnlyTheFooter(doc, QStringLiteral("Prepared by Drussel & Karvey"));
+
+  viewer.previewPaths.clear();
+  builder().deb();
+  ASSERT_EQ(viewer.previewPaths.size(), 1u);
+  ASSERT_TRUE(richtext::loadRtfFile(QString::fromStdString(viewer.previewPaths[0]), doc, &error))
+      << error.toStdString();
+  EXPECT_EQ(doc.pageCount(), 2);
+  expectNoPageWithOnlyTheFooter(doc, QStringLiteral("Prepared with Norvane 2006"));
 }
 
 }  // namespace

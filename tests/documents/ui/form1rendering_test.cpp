@@ -40,6 +40,7 @@ TEST_P(Form1Rendering, LoadsAndPrintsWithItsPages) {
       << "an entered value did not read back as typed";
   EXPECT_FALSE(doc.toPlainText().contains("\\par")) << "RTF control words shown as text";
   EXPECT_EQ(doc.pageCount(), GetParam().pages);
+  expectNoPageWithOnlyTheFooter(doc, QStringLiteral("Prepared by Drussel & Karvey"));
 
   const QString pdfPath = QString::fromStdString(folder.path()) + "form1.pdf";
   {
@@ -63,8 +64,15 @@ const RenderedKind kKinds[] = {
        f.caserecord.petitioner = "C";
        f.builder().doform1();
      }},
+    {"custodial_petitioner_runs_over_with_visitation", 4,
+     [](Form1Fixture& f) {
+       f.caserecord.petitioner = "C";
+       f.caserecord.visitdays = "148 to 166";
+       f.builder().doform1();
+     }},
     // Visitation adds ten lines to the closing page; with the weekly amounts and the
-    // medical share as well it no longer fits on one letter page at ten points.
+    // medical share as well it no longer fits on one letter page at ten points, and the
+    // attorney's certificate goes over to page 4 with the footer.
     {"closing_page_runs_over_with_visitation", 4,
      [](Form1Fixture& f) {
        f.caserecord.visitdays = "148 to 166";
