@@ -85,24 +85,9 @@ TEST_F(AffidavitRendering, TheAlteredFormFitsOnFewerPages) {
   expectNoPageWithOnlyTheFooter(doc, QStringLiteral("Prepared with Norvane 2006"));
 }
 
-// A long affidavit: many rows in each list, second employers and other deductions, so that
-// Division II runs over several pages.
 TEST_F(AffidavitRendering, ALongCaseFillsItsPagesWithoutAPageForTheFooter) {
   fullCase();
-  caserecord.pemp2name = "Night Shift Inc";
-  caserecord.remp2name = "Weekend Cafe";
-  caserecord.disability1 = "40";
-  caserecord.deductiondesca2 = "Garnishment";
-  caserecord.deductionamounta2 = "25";
-  std::vector<std::string> assets, expenses, debts;
-  for (int i = 1; i <= 12; ++i) {
-    assets.push_back(assetRow("Account " + std::to_string(i), 'J', "1000.00", ""));
-    expenses.push_back(expenseRow("Expense " + std::to_string(i), "10.00"));
-    debts.push_back(installmentRow("Loan " + std::to_string(i), "50.00", "900.00"));
-  }
-  store("cashandbank", assets);
-  store("personalexpenses", expenses);
-  store("installmentdebts", debts);
+  longCase();
   builder().dofinancialaffidavit();
   ASSERT_EQ(viewer.previewPaths.size(), 1u);
   QString error;

@@ -39,30 +39,12 @@ TEST_P(DocumentRendering, LoadsAndPrintsWithItsPages) {
   expectNoPageWithOnlyTheFooter(doc, QStringLiteral("Prepared by Drussel & Karvey"));
 }
 
-// A long Form 2: every option on, visitation, three children (two fewer-children runs in
-// section VIII) and qualified additional dependents in section IX.
-void longWorksheetForm2(Form1Fixture& f) {
-  f.options.showweekly = 1;
-  f.options.showmedpercent = 1;
-  f.caserecord.childrenforsupport = "3";
-  f.caserecord.visitdays = "148 to 166";
-  f.caserecord.deviations = "None; the parents share the travel for visits, each paying one way";
-  f.caserecord.qadclist = std::vector<std::string>{"Ann Smith               01/02/03  Y N N Y",
-                                                   "Bob Smith               04/05/06  N Y N N",
-                                                   "Cal Smith               07/08/09  N N Y N"};
-  WorksheetForm2(f.context).doform2();
-}
 
 const RenderedDocument kDocuments[] = {
-    {"worksheet_form_2", 2, [](Form1Fixture& f) { WorksheetForm2(f.context).doform2(); }},
+    {"worksheet_form_2", 2, form2worksheets::plainCase},
     // The weekly amounts and the medical shares add five lines to page 2; the two pages
     // still hold them, footer included.
-    {"worksheet_form_2_with_weekly_amounts_and_medical_shares", 2,
-     [](Form1Fixture& f) {
-       f.options.showweekly = 1;
-       f.options.showmedpercent = 1;
-       WorksheetForm2(f.context).doform2();
-     }},
+    {"worksheet_form_2_with_weekly_amounts_and_medical_shares", 2, form2worksheets::withAllOptions},
     {"worksheet_form_2_three_children_with_visitation", 3,
      [](Form1Fixture& f) {
        f.caserecord.childrenforsupport = "3";
@@ -70,7 +52,7 @@ const RenderedDocument kDocuments[] = {
        f.caserecord.qadclist = std::vector<std::string>{"Ann Smith               01/02/03  Y N N Y"};
        WorksheetForm2(f.context).doform2();
      }},
-    {"worksheet_form_2_long", 3, longWorksheetForm2},
+    {"worksheet_form_2_long", 3, form2worksheets::longCase},
     {"cover_page", 1, [](Form1Fixture& f) { CoverPage(f.context).docoverpage(); }},
     {"cover_page_long", 1,
      [](Form1Fixture& f) {
