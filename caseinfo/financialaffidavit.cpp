@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <regex>
 
 #include "common/format.h"
 #include "common/rtfescape.h"
 #include "common/textcase.h"
+#include "common/textfile.h"
+#include "mainscreen/satellitedialogs.h"
 
 namespace nvq {
 
@@ -458,12 +461,26 @@ void FinancialAffidavit::signatureAndJurat() {
   line("\\par\\par\\par");
 }
 
+std::string publisherTelephone(const std::vector<std::string>& contactLines) {
+  // A North American number, "(515) 555-0100", "515-555-0100" or "1-800-555-0199"; a ZIP+4
+  // code on the city line is none.
+  static const std::regex number(R"(\(?\d{3}\)?[-. ]?\d{3}[-. ]\d{4})");
+  for (const auto& line : contactLines) {
+    if (asciiLowerCase(line).find("fax") != std::string::npos || line.find('@') != std::string::npos) continue;
+    if (std::regex_search(line, number)) return trim(line);
+  }
+  return {};
+}
+
 void FinancialAffidavit::footer(Kind kind) {
   if (kind == Kind::Full) {
     line("\\plain\\f0\\fs12\\par\\par\\par Prepared by " + rtfEscape(c_.mainscreen.firmname) + "\\par");
   } else {
     std::string credit = "Prepared with Norvane 2006, Drussel & Karvey Publishing";
-    if (!publisherPhone_.empty()) credit += ", " + publisherPhone_;
+    // Read at each build: the installation's setting, as the About box shows it.
+    const auto contact = readTextLines(c_.mainscreen.startdir + kPublisherFile);
+    const std::string phone = contact ? publisherTelephone(*contact) : std::string();
+    if (!phone.empty()) credit += ", " + phone;
     line("\\plain\\f0\\fs12\\par\\par\\par " + rtfEscape(credit) + "\\par");
   }
   line("}");
