@@ -16,6 +16,10 @@ Q_GUI_EXPORT int qt_defaultDpiX();
 Q_GUI_EXPORT int qt_defaultDpiY();
 
 namespace nvq::richtext {
+namespace {
+// A page break that keepParagraphsWithNext put in, not the document.
+constexpr int kBrokenForKeepProperty = QTextFormat::UserProperty + 2;
+}  // namespace
 
 qreal twipsToUnitsX(qreal twips) { return twips * qt_defaultDpiX() / kTwipsPerInch; }
 qreal twipsToUnitsY(qreal twips) { return twips * qt_defaultDpiY() / kTwipsPerInch; }
@@ -48,6 +52,13 @@ void keepParagraphsWithNext(QTextDocument& doc) {
     return static_cast<int>(y / pageHeight);
   };
   auto keeps = [](const QTextBlock& b) { return b.blockFormat().boolProperty(kKeepWithNextProperty); };
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    QTextBlockFormat f = b.blockFormat();
+    if (!f.boolProperty(kBrokenForKeepProperty)) continue;
+    f.setPageBreakPolicy(f.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+    f.clearProperty(kBrokenForKeepProperty);
+    QTextCursor(b).setBlockFormat(f);
+  }
   for (QTextBlock first = doc.begin(); first.isValid(); first = first.next()) {
     if (!keeps(first)) continue;
     QTextBlock last = first;
@@ -56,10 +67,13 @@ void keepParagraphsWithNext(QTextDocument& doc) {
     const int startPage = pageOf(first, false);
     // Only a run that begins below other text of its page and ends on the next page can be
     // helped by a page break before it; a longer run is left to break where it must.
-    if (before.isValid() && pageOf(before, true) == startPage && pageOf(last, false) == startPage + 1) {
+    const bool breaksAlready = first.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+    if (!breaksAlready && before.isValid() && pageOf(before, true) == startPage &&
+        pageOf(last, false) == startPage + 1) {
       QTextCursor at(first);
       QTextBlockFormat moved = first.blockFormat();
       moved.setPageBreakPolicy(moved.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+      moved.setProperty(kBrokenForKeepProperty, true);
       at.setBlockFormat(moved);
     }
     first = last;

@@ -39,7 +39,8 @@ void applyPageSetup(QTextDocument& doc, const PageSetup& setup);
 constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 1;
 // Moves each run of such paragraphs, with the paragraph that follows it (or the end of the
 // document), onto one page when the run would be split by a page end and fits on a page:
-// the run then starts the next page. Called by applyPageSetup, after the page is known.
+// the run then starts the next page. Called by applyPageSetup, after the page is known, and
+// again whenever the text is laid out anew (another font); breaks it made before go first.
 void keepParagraphsWithNext(QTextDocument& doc);
 
 // Prints every page of a document laid out by applyPageSetup onto letter paper, one

@@ -226,6 +226,8 @@ void PreviewWindow::applyViewingFont(const QString& name) {
   QTextCursor all(doc_.get());
   all.select(QTextCursor::Document);
   all.mergeCharFormat(family);
+  // Another font lays the pages out anew; what is kept together must be found again.
+  richtext::keepParagraphsWithNext(*doc_);
   viewingFont_ = name;
 }
 
