@@ -443,19 +443,21 @@ void FinancialAffidavit::affiantRequests() {
   line("\\par");
 }
 
+// The signature, the jurat and the footer stay on one page (\keepn): a full last page sends
+// them over together, never the footer alone.
 void FinancialAffidavit::signatureAndJurat() {
   const Caserecord& r = c_.caserecord;
   const std::string affiant = rtfEscape(affiantName());
   line("\\par");
-  line("\\pard \\tx5000");
+  line("\\pard \\keepn\\tx5000");
   line("\\plain\\f0\\fs20\\tab " + std::string(32, '_') + "\\par");
-  line("\\pard \\tx5000");
+  line("\\pard \\keepn\\tx5000");
   line("\\plain\\f0\\fs20\\tab " + affiant + "\\par\\par\\par");
-  line("\\pard \\tx360");
+  line("\\pard \\keepn\\tx360");
   line("\\plain\\f0\\fs20\\tab Subscribed and sworn to before me by the said " + affiant + " on this " +
        rtfEscape(r.swornday.get()) + " day of " + rtfEscape(r.swornmonth.get()) + ", " +
        rtfEscape(r.swornyear.get()) + "." + "\\par\\par\\par");
-  line("\\pard \\tx5000");
+  line("\\pard \\keepn\\tx5000");
   line("\\plain\\f0\\fs20\\tab " + std::string(34, '_') + "\\par");
   line("\\plain\\f0\\fs20\\tab Notary Public in the State of Iowa\\par");
   line("\\par\\par\\par");

@@ -52,7 +52,7 @@ const PieceCase kCases[] = {
           "\\plain\\f0\\fs20\\tab AFFIDAVIT OF FINANCIAL STATUS\\par",
       "\\plain\\f0\\fs20\\tab I, John Smith, the Petitioner in the above-entitled",
       " Division II, if applicable) as of the " + CRLF + "3rd day of March, 2006." + CRLF + "\\par\\par",
-      "\\plain\\f0\\fs20\\tab " + std::string(32, '_') + "\\par" + CRLF + "\\pard \\tx5000" + CRLF +
+      "\\plain\\f0\\fs20\\tab " + std::string(32, '_') + "\\par" + CRLF + "\\pard \\keepn\\tx5000" + CRLF +
           "\\plain\\f0\\fs20\\tab John Smith\\par\\par\\par",
       "Subscribed and sworn to before me by the said John Smith on this 5th day of April, 2006.\\par\\par\\par",
       "\\plain\\f0\\fs20\\tab Notary Public in the State of Iowa\\par",
@@ -200,7 +200,7 @@ const PieceCase kCases[] = {
       "Disability and Unemployment Insurance\\par" + CRLF + "\\par" + CRLF + "\\pard \\tx360" + CRLF +
           "\\plain\\f0\\fs20 B.",
       "\\plain\\f0\\fs20\\tab Do the children reside in the family dwelling or elsewhere? Family Dwelling\\par\\par" +
-          CRLF + "\\par" + CRLF + "\\par" + CRLF + "\\pard \\tx5000",
+          CRLF + "\\par" + CRLF + "\\par" + CRLF + "\\pard \\keepn\\tx5000",
       "Drussel & Karvey Publishing"},
      {"DIVISION I", "DIVISION II", "ASSETS", "Farm", "Rent", "Car", "None", "Lawyer Retainer", "AFFIANT REQUESTS",
       "including", "Qualified Additional Dependents", "Prepared by Drussel & Karvey\\par", "assets and liabilities"}},

@@ -105,5 +105,19 @@ TEST_F(AffidavitRendering, ALongCaseFillsItsPagesWithoutAPageForTheFooter) {
   expectNoPageWithOnlyTheFooter(doc, QStringLiteral("Prepared with Norvane 2006"));
 }
 
+// Forty expense rows fill the last page to where only the footer would be left for a page
+// of its own; the affiant's signature and the jurat go over with it.
+TEST_F(AffidavitRendering, AFullLastPageSendsTheJuratOverWithTheFooter) {
+  std::vector<std::string> expenses;
+  for (int i = 1; i <= 40; ++i) expenses.push_back(expenseRow("Expense " + std::to_string(i), "1.00"));
+  store("personalexpenses", expenses);
+  builder().dofinancialaffidavit();
+  ASSERT_EQ(viewer.previewPaths.size(), 1u);
+  ASSERT_TRUE(richtext::loadRtfFile(QString::fromStdString(viewer.previewPaths[0]), doc));
+  EXPECT_EQ(doc.pageCount(), 4);
+  expectNoPageWithOnlyTheFooter(doc, QStringLiteral("Prepared by Drussel & Karvey"));
+  EXPECT_TRUE(linesByPage(doc).back().join('\n').contains("Subscribed and sworn to before me"));
+}
+
 }  // namespace
 }  // namespace nvq::testing
