@@ -10,6 +10,7 @@ packages=(
   xdg-utils shared-mime-info
   poppler-utils
   clang libclang-rt-14-dev
+  xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do
