@@ -5,5 +5,5 @@
 
 void readAffidavitHelp(const std::string& path, int key) {
   nvq::HelpRecord record;
-  if (nvq::findHelpRecord(path, key, &record) == nvq::HelpLookup::Unreadable) __builtin_trap();
+  if (nvq::findHelpRecord(path, key, &record) == nvq::HelpRecordLookup::Unreadable) __builtin_trap();
 }
