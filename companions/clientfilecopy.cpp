@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "common/settingsfile.h"
 #include "common/textcase.h"
+#include "common/textfile.h"
+#include "mainscreen/clientfile.h"
 #include "mainscreen/settingsfiles.h"
 
 namespace nvq::companions {
@@ -60,23 +61,16 @@ CopyResult copyClientFiles(const std::string& from, const std::string& to, const
   for (const auto& name : names) {
     const std::string source = inFolder(from, name);
     const std::string target = inFolder(to, name);
-    {
-      std::ifstream probe(source, std::ios::binary);
-      if (!probe) {
-        result.failed = true;
-        result.reason = "cannot read " + source;
-        return result;
-      }
+    std::string bytes, why;
+    if (readFileInto(source, bytes, kLargestClientFile, &why) != ReadProblem::None) {
+      result.failed = true;
+      result.reason = "cannot read " + source + ": " + why;
+      return result;
     }
     if (fs::exists(target, ec) && !(replace && replace(name))) continue;
-    const std::string part = target + ".part";
-    fs::copy_file(source, part, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(part, target, ec);
-    if (ec) {
-      std::error_code ignored;
-      fs::remove(part, ignored);
+    if (!writeFileBytes(target, bytes, &why, FileAccess::OwnerOnlyWhenNew)) {
       result.failed = true;
-      result.reason = "cannot copy " + source + " to " + target + ": " + ec.message();
+      result.reason = "cannot copy " + source + " to " + target + ": " + why;
       return result;
     }
     ++result.copied;

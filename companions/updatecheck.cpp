@@ -4,8 +4,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "common/textfile.h"
@@ -123,10 +121,7 @@ UpdateCheckOutcome runUpdateCheck(UpdateCheckServices& s, UpdateCheckStatus& sta
     status.Label1 = "Failure trying to read filelist - " + status.Label1;
     return UpdateCheckOutcome::DownloadFailed;
   }
-  {
-    std::ifstream in(localCopy, std::ios::binary);
-    status.Text1 = cp1252ToUtf8(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-  }
+  status.Text1 = cp1252ToUtf8(readFileBytes(localCopy).value_or(std::string()));
   status.Label1 = "Success reading filelist - " + status.Label1;
 
   // A list served with LF line ends is kept with CR LF ends, as every text file here.

@@ -4,10 +4,30 @@
 #include <QFileInfo>
 #include <QResizeEvent>
 
+#include "common/textfile.h"
 #include "mainscreen/settingsfiles.h"
 #include "toolkit/twips.h"
 
 namespace nvq::companions {
+
+namespace {
+
+// Pages and their pictures are read as every file of the program is read: a pipe or a
+// device in a page's place shows nothing instead of freezing the viewer.
+class HelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (!url.isLocalFile()) return QTextBrowser::loadResource(type, name);
+    std::string bytes;
+    if (readFileInto(url.toLocalFile().toStdString(), bytes) != ReadProblem::None) return {};
+    return QByteArray::fromStdString(bytes);
+  }
+};
+
+}  // namespace
 
 HelpViewer::HelpViewer(std::string programFolder, std::string webSite, platform::ProgramStarter& starter,
                        Dialogs& dialogs, QWidget* parent)
@@ -24,7 +44,7 @@ HelpViewer::HelpViewer(std::string programFolder, std::string webSite, platform:
   p.setColor(QPalette::Window, QColor(0xBD, 0xDB, 0xBB));  // &H00BBDBBD&
   setPalette(p);
 
-  WebBrowser1 = new QTextBrowser(this);
+  WebBrowser1 = new HelpBrowser(this);
   twips::place(WebBrowser1, 120, 240, 6015, 4335);
   // Every link passes through followLink: pages of the program folder show here, web
   // addresses go to the browser, anything else is not opened.

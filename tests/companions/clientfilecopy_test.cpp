@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "support/fakeplatform.h"
+#include "support/filesafety.h"
 #include "support/scratch.h"
 
 namespace nvq::companions {
@@ -47,6 +48,23 @@ TEST_F(CopyFixture, CopiesEveryListedFileAndCountsThem) {
   EXPECT_EQ(readFile(to + "/Adams.DAT"), "adams 1999");
   EXPECT_FALSE(fs::exists(to + "/notes.txt"));
   EXPECT_TRUE(fs::exists(from + "/smith.nvq"));  // nothing is deleted
+}
+
+// The copy is written as a fresh file of its own: a link planted at the name of the partial
+// copy leads nowhere. A pipe among the sources stops the copy at once.
+TEST_F(CopyFixture, APlantedLinkIsNotFollowedAndAPipeIsNotRead) {
+  testing::PlantedLink planted(to + "/smith.nvq.part", root / "victim.txt");
+  auto r = copyClientFiles(from, to, {"smith.nvq"}, {});
+  EXPECT_FALSE(r.failed) << r.reason;
+  EXPECT_TRUE(planted.victimUntouched());
+  EXPECT_EQ(readFile(to + "/smith.nvq"), "smith 2005");
+  EXPECT_EQ(testing::permissionsOf(to + "/smith.nvq"), fs::perms::owner_read | fs::perms::owner_write);
+
+  testing::makeNamedPipe(from + "/pipe.nvq");
+  auto piped = copyClientFiles(from, to, {"pipe.nvq"}, {});
+  EXPECT_TRUE(piped.failed);
+  EXPECT_NE(piped.reason.find("named pipe"), std::string::npos) << piped.reason;
+  EXPECT_FALSE(fs::exists(to + "/pipe.nvq"));
 }
 
 TEST_F(CopyFixture, AnExistingFileIsReplacedOnlyOnTheUsersWord) {

@@ -4,6 +4,7 @@
 
 #include "companions/companionsettings.h"
 #include "support/fakeplatform.h"
+#include "support/filesafety.h"
 #include "support/scratch.h"
 #include "support/scripteddialogs.h"
 
@@ -151,6 +152,16 @@ TEST_F(UpdateCheckFixture, AMatchingListWithLfEndsIsRewrittenWithCrLfAndEndsQuie
   EXPECT_TRUE(status.label5Visible);
   EXPECT_EQ(status.Label5, " All your files were already current ");
   EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// The list rewritten with CR LF ends is a fresh file of its own: a link planted where it was
+// once written beside itself leads nowhere.
+TEST_F(UpdateCheckFixture, TheRewrittenListFollowsNoPlantedLink) {
+  testing::PlantedLink planted(folder / "filelist.htm.new~", folder / "victim.txt");
+  downloader.serve = "a.txt--5\nb.txt--0\n";
+  EXPECT_EQ(run(), UpdateCheckOutcome::AllCurrent);
+  EXPECT_EQ(readFile(folder / "filelist.htm"), "a.txt--5\r\nb.txt--0\r\n");
+  EXPECT_TRUE(planted.victimUntouched());
 }
 
 TEST_F(UpdateCheckFixture, ACrLfListStaysAsServed) {

@@ -10,6 +10,7 @@
 #include "companions/ui/guidelinesviewer.h"
 #include "companions/ui/helpviewer.h"
 #include "support/fakeplatform.h"
+#include "support/filesafety.h"
 #include "support/scratch.h"
 #include "support/scripteddialogs.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 using testing::ScratchFolder;
 using testing::writeFile;
+namespace fs = std::filesystem;
 
 class NoAssociation : public AssociatedPrograms {
  public:
@@ -102,6 +104,25 @@ TEST_F(HelpFixture, LinksBackForwardAndStart) {
   EXPECT_NE(shownText().find("Start page"), std::string::npos);
   QTest::mouseClick(w->Label3, Qt::LeftButton);  // Refresh
   EXPECT_NE(shownText().find("Start page"), std::string::npos);
+}
+
+// A pipe nobody writes to, or a link to an endless device, in a page's place shows nothing
+// at once; the viewer goes on.
+TEST_F(HelpFixture, APipeOrADeviceAsAPageShowsNothing) {
+  testing::makeNamedPipe(folder / "pipe.htm");
+  testing::makeEndlessFile(folder / "endless.htm");
+  for (const char* page : {"pipe.htm", "endless.htm"}) {
+    emit w->WebBrowser1->anchorClicked(QUrl(page));
+    EXPECT_EQ(shownText().find("Start page"), std::string::npos) << page;
+    QTest::mouseClick(w->Label5, Qt::LeftButton);  // Start
+    EXPECT_NE(shownText().find("Start page"), std::string::npos) << page;
+  }
+  fs::remove(folder / "index.htm");
+  testing::makeNamedPipe(folder / "index.htm");
+  // A start page that is no regular file is treated as one that is missing.
+  HelpViewer again(folder.str() + "/", "http://site.example", starter, dialogs);
+  EXPECT_TRUE(again.WebBrowser1->toPlainText().contains("This help page is not installed"));
+  EXPECT_TRUE(again.WebBrowser1->toPlainText().contains("index.htm"));
 }
 
 TEST_F(HelpFixture, WebLinksGoToTheBrowserAndOtherKindsAreNotOpened) {
