@@ -42,6 +42,7 @@ class NoDialogs : public nvq::Dialogs {
 class NoPrograms : public nvq::platform::ProgramStarter {
  public:
   nvq::platform::StartResult start(const std::string&, const std::vector<std::string>&) override { return {}; }
+  nvq::platform::StartResult canStart(const std::string&) const override { return {}; }
 };
 
 // A program folder of its own with the guideline schedule, the main screen loaded in it.

@@ -1,5 +1,6 @@
 #include "common/caserecord.h"
 
+#include "common/settingsfile.h"
 #include "common/textfile.h"
 
 namespace nvq {
@@ -75,7 +76,7 @@ void Caserecord::readRemembered(const std::string& programFolder) {
   auto lines = readTextLines(inFolder(programFolder, "nvqmem.txt"));
   if (!lines) return;
   for (std::size_t i = 0; i < kRememberedFields.size() && i < lines->size(); ++i)
-    field(kRememberedFields[i])->setText((*lines)[i]);
+    field(kRememberedFields[i])->setText(trimBlanks((*lines)[i]));
 }
 
 FieldBase* Caserecord::field(std::string_view name) {

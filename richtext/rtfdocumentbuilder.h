@@ -58,6 +58,7 @@ struct ParaProps {
   int spaceBefore = 0;
   int spaceAfter = 0;
   bool pageBreakBefore = false;  // \pagebb
+  bool keepWithNext = false;     // \keepn
 };
 
 class DocumentBuilder {

@@ -1,7 +1,6 @@
 #include "richtext/rtfreader.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QTextDocument>
 #include <QTextOption>
@@ -364,6 +363,7 @@ void RtfInterpreter::controlWord(const RtfToken& t) {
     case Word::SpaceBefore: p.spaceBefore = clampedParam(t, 0, 0, page_.paperHeight / 4); return;
     case Word::SpaceAfter: p.spaceAfter = clampedParam(t, 0, 0, page_.paperHeight / 4); return;
     case Word::PageBreakBefore: p.pageBreakBefore = on; return;
+    case Word::KeepWithNext: p.keepWithNext = on; return;
 
     case Word::Par: builder_.endParagraph(p, c); return;
     case Word::Tab: builder_.addText(QStringLiteral("\t"), c); return;
@@ -486,20 +486,14 @@ std::unique_ptr<QTextDocument> readRtf(const QByteArray& rtf, LoadResult* result
 }
 
 bool loadRtfFile(const QString& path, QTextDocument& doc, QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error)
-      *error = QStringLiteral("The file %1 cannot be opened: %2")
-                   .arg(QDir::toNativeSeparators(path), file.errorString());
-    return false;
-  }
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
+  std::string bytes, why;
+  if (readFileInto(path.toStdString(), bytes, kLargestDocument, &why) != ReadProblem::None) {
     if (error)
       *error = QStringLiteral("The file %1 cannot be read: %2")
-                   .arg(QDir::toNativeSeparators(path), file.errorString());
+                   .arg(QDir::toNativeSeparators(path), QString::fromStdString(why));
     return false;
   }
+  const QByteArray data = QByteArray::fromStdString(bytes);
   LoadResult result;
   if (!readRtfInto(data, doc, &result)) {
     if (error)

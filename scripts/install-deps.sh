@@ -8,8 +8,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   xdg-utils shared-mime-info
+  poppler-utils
   clang libclang-rt-14-dev
-  xvfb openbox xdotool x11-apps x11-utils python3
+  xvfb xauth
+  # the end-to-end journeys: window manager, X input, window queries and dumps, the driver
+  openbox xdotool x11-utils x11-apps python3
 )
 missing=()
 for p in "${packages[@]}"; do

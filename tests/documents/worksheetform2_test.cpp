@@ -2,6 +2,7 @@
 // build leaves of the case.
 #include <gtest/gtest.h>
 
+#include "caseinfo/childlist.h"
 #include "common/format.h"
 #include "documents/worksheetform2.h"
 #include "form1fixture.h"
@@ -91,8 +92,9 @@ const PieceCase kCases[] = {
       R"(STATE OF IOWA, COUNTY OF POLK:  ss:\par\par)",
       R"(\tab I, JOHN SMITH, do hereby swear)",
       R"(\pard \tx6000\tab (Petitioner)\par\par\par)",
-      R"(\pard \tx5300\plain\fs18\f0 \tab (Attorney for Petitioner)\par\par\par\par)",
-      R"(\plain\f0\fs10\par Prepared by Drussel & Karvey\par)" + CRLF + "}"},
+      R"(\pard \keepn\tx5300\plain\fs18\f0 \tab (Attorney for Petitioner)\par\par\par\par)",
+      R"(  **Child Support Recovery Unit is not required to obtain signatures\par)" + CRLF +
+          R"(\plain\f0\fs10 Prepared by Drussel & Karvey\par)" + CRLF + "}"},
      {"VIII-c.", "(minimum)", "per week", "X.   Uncovered", "20% of gross"}},
 
     {"OneChildHasNoFewerChildrenRun",
@@ -144,6 +146,18 @@ const PieceCase kCases[] = {
       R"(\plain\fs20\f0              John Smith  67%\par\plain\fs20\f0              Mary Smith  33%\par\par)"},
      {}},
 
+    // Net incomes that add up to 0 give no shares to state (and nothing to divide by).
+    {"NetIncomesAddingUpToZeroGiveNoMedicalShares",
+     [](Form2Fixture& f) {
+       f.options.showmedpercent = 1;
+       f.more = [&f] {
+         f.calcstate.nmi1 = 2000;
+         f.calcstate.nmi2 = -2000;
+       };
+     },
+     {"VIII-b."},
+     {"X.   Uncovered"}},
+
     {"TwentyPercentNotesAndTicks",
      [](Form2Fixture& f) {
        f.twentypercent = 1;
@@ -168,6 +182,13 @@ const PieceCase kCases[] = {
       R"(Deviations: Travel \{costs\} \\ more\par)", R"(Respondent's Exhibit A)",
       R"(\tab I, JOHN SMITH, do hereby)", R"(\pard \tx6000\tab (Respondent)\par)"},
      {"No information about Qualified"}},
+
+    {"AChildWithASlashInTheNameKeepsNameAndDate",
+     [](Form2Fixture& f) {
+       f.caserecord.qadclist = std::vector<std::string>{childRow("Smith/Jones Anna", "04/12/99", {true, false, false, true})};
+     },
+     {R"(\plain\f0\fs18 \tab Smith/Jones Anna\tab 04/12/99\tab  Y N N Y\par)"},
+     {R"(\tab Smi\tab )"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Form2, Form2Pieces, ::testing::ValuesIn(kCases),

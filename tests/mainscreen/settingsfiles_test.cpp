@@ -11,6 +11,7 @@
 
 #include "common/caserecord.h"
 #include "common/textfile.h"
+#include "support/filesafety.h"
 
 namespace fs = std::filesystem;
 using namespace nvq;
@@ -52,13 +53,17 @@ TEST_F(SettingsFiles, AutomaticUpdatesStayOnUnlessTheFileSaysZero) {
 
 TEST_F(SettingsFiles, ColourValuesInEitherForm) {
   struct Case {
-    const char* text;
+    std::string text;
     std::optional<std::uint32_t> value;
   } cases[] = {
       {" 14745599 ", 14745599u},  {"&H00EEFFF5", 0x00EEFFF5u}, {"&H80000005", 0x80000005u},
       {"&H00A0C4E2&", 0x00A0C4E2u}, {"&hff", 0xFFu},           {"-2147483643", 0x80000005u},
       {"blue", std::nullopt},     {"", std::nullopt},         {"&H", std::nullopt},
       {"&H123456789", std::nullopt}, {"12.5", std::nullopt},  {"&HGG", std::nullopt},
+      {"4294967295", 0xFFFFFFFFu},  {"4294967296", std::nullopt}, {"-2147483649", std::nullopt},
+      // Far beyond any integer type: garbled, and no conversion is tried (the sanitizer
+      // build of the settings fuzz target checks the latter).
+      {std::string(121, '9'), std::nullopt}, {"1e300", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(parseColourValue(c.text), c.value) << c.text;
   EXPECT_FALSE(readColourFile(path("none.txt")));
@@ -75,7 +80,10 @@ TEST_F(SettingsFiles, RememberWritesTheFourteenValuesInTheirOrder) {
   r.county = "Polk";
   r.lawyername = "Ann Lee";
   r.firmfax = "555-0101";
+  // A link planted where the file was once written beside itself leads nowhere.
+  nvq::testing::PlantedLink planted(path(kRememberedFile) + ".new~", path("victim.txt"));
   ASSERT_TRUE(writeRemembered(dir_.string(), r));
+  EXPECT_TRUE(planted.victimUntouched());
   auto lines = readTextLines(path(kRememberedFile));
   ASSERT_TRUE(lines);
   ASSERT_EQ(lines->size(), 14u);
@@ -84,14 +92,35 @@ TEST_F(SettingsFiles, RememberWritesTheFourteenValuesInTheirOrder) {
   EXPECT_EQ((*lines)[13], "555-0101");
 }
 
-TEST_F(SettingsFiles, AMissingRememberedFileIsCreatedAndTheFieldsStayEmpty) {
+TEST_F(SettingsFiles, AMissingRememberedFileIsCreatedEmptyAndReadsAsEmptyValues) {
   Caserecord r;
   EXPECT_TRUE(loadRememberedOrCreate(dir_.string(), r));
   std::string expected;
-  for (int i = 0; i < 15; ++i) expected += "  \r\n";
+  for (int i = 0; i < 15; ++i) expected += "\r\n";
   EXPECT_EQ(readBytes(kRememberedFile), expected);
   EXPECT_EQ(r.county.get(), "");
   EXPECT_EQ(r.firmfax.get(), "");
+
+  // The next start reads the file it made: every value empty, nothing for a typed county to
+  // follow.
+  Caserecord next;
+  EXPECT_FALSE(loadRememberedOrCreate(dir_.string(), next));
+  next.forEachField([&](const char* name, FieldBase& f, int, const char*) {
+    for (const char* remembered : kRememberedFields)
+      if (std::string(name) == remembered) EXPECT_EQ(f.text(), "") << name;
+  });
+}
+
+TEST_F(SettingsFiles, RememberedValuesAreReadWithoutTheBlanksAroundThem) {
+  // As the program's earlier versions made the file: lines of two blanks, or values with
+  // blanks about them.
+  writeBytes(kRememberedFile, "  Polk \r\n  \r\n\tLee Law\r\n  \r\n");
+  Caserecord r;
+  EXPECT_FALSE(loadRememberedOrCreate(dir_.string(), r));
+  EXPECT_EQ(r.county.get(), "Polk");
+  EXPECT_EQ(r.lawyername.get(), "");
+  EXPECT_EQ(r.firmname.get(), "Lee Law");
+  EXPECT_EQ(r.firmstreet.get(), "");
 }
 
 TEST_F(SettingsFiles, AShortRememberedFileFillsWhatItHasAndIsNotRewritten) {

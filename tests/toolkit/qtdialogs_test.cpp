@@ -18,6 +18,7 @@
 #include "toolkit/activation.h"
 #include "toolkit/eventhook.h"
 #include "toolkit/programsetup.h"
+#include "toolkit/twips.h"
 
 namespace {
 
@@ -192,6 +193,24 @@ TEST(QtToolkit, ABoxWithNoWindowShownBelongsToTheMainWindow) {
   QWidget shown;
   shown.show();
   EXPECT_EQ(dialogs.owner(), &shown);
+}
+
+// The lawyer list's first prompt is one long paragraph: the box wraps it rather than
+// grow wider than the program's windows (the main screen is the widest).
+TEST(QtToolkit, AnInputBoxWithALongPromptIsNoWiderThanTheMainScreen) {
+  nvq::QtDialogs dialogs;
+  int width = 0;
+  whenModalShown([&](QWidget* w) {
+    width = w->width();
+    qobject_cast<QDialog*>(w)->reject();
+  });
+  dialogs.inputBox({"You will be first asked to enter the lawyer's name and then PIN or identification number. "
+                    "The information will be stored for you to select from at another time. If you make a "
+                    "mistake, delete the name and re-enter the information again.\r\r"
+                    "Enter the name of the lawyer as you would like it to appear up to a maximum of 40 characters.",
+                    "", "", false});
+  EXPECT_GT(width, 0);
+  EXPECT_LE(width, nvq::twips::clientSizeOfWindow(9780, 7230).width());
 }
 
 TEST(ScriptedDialogs, AnswersInOrderAndRecordsWhatWasShown) {
