@@ -507,7 +507,10 @@ def every_window(j):
     def link(left, top, width, height):
         return lambda: d.click_twips(main.w, left, top, width, height)
 
-    visit("About box", lambda: main.press("About"), ["[box] About the Norvane 2006"], ["alt+F4"])
+    main.press("About")
+    about = d.expect("About box", [MAIN, "[box] About the Norvane 2006"])["[box] About the Norvane 2006"]
+    d.click_twips(about, 3960, 6180, 1920, 375)  # OK
+    main.w = d.expect("About box closed", [MAIN])[MAIN]
     visit("content list", lambda: main.press("Find"), ["Alphabetical Content List"], ["Escape"])
     visit("guidelines viewer", lambda: main.press("Guidelines"),
           ["nvq-viewguide: [box] Viewer - Child Support Guidelines"], ["alt+F4"])
@@ -527,6 +530,7 @@ def every_window(j):
           ["[box] Norvane 2006 - Program Configuration"], ["alt+F4"])
     visit("start over question", lambda: main.press("Start Over"), [CLEARING], ["alt+n"])
     visit("reverse question", lambda: main.press("Reverse"), ["[box] Reversing Information"], ["Escape"])
+    visit("split question", lambda: main.press("Split"), [BOX], ["Escape"])
 
     def case_information():
         info = open_case_information(j, main)
