@@ -3,8 +3,8 @@
 Each journey gets its own Xvfb (numbered by the server itself through -displayfd, so
 parallel runs never collide), the openbox window manager, a private copy of the program
 folder and a private home, so that it starts from a known state and never touches the
-user's files. The programs are driven with real X input through xdotool and watched
-through the window manager's view of their windows.
+user's files. The programs are driven with real X input through xdotool, their shown
+windows found by process through xdotool and told apart by title and window type (xprop).
 """
 
 import os
