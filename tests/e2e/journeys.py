@@ -71,7 +71,8 @@ class Journey:
     def __init__(self, args, name):
         self.args = args
         self.d = Desktop(name, args.program_folder, args.screenshots)
-        self.d.dialog_windows = {"About the Norvane 2006", "  NORVANE 2006", "   2007 Norvane - Order Page",
+        self.d.dialog_windows = {"About the Norvane 2006", "  NORVANE 2006",
+                                 "   2007 Norvane - Order Page",
                                  "Norvane 2006 - Program Configuration"}
         # The update check would reach out to the network; no journey needs it.
         crlf_file(self.d.file("nvq-autoupdateconfig.txt"), "0")
@@ -132,8 +133,8 @@ def first_start(j):
     with open(d.file("nvq-firmname.txt"), "rb") as f:
         if f.read() != (FIRM + "\r\n").encode():
             raise JourneyFailed("the firm name was not kept")
-    if not os.path.exists(d.file("nvqwpcheck.txt")):
-        raise JourneyFailed("the word-processor choice was not kept")
+    # The chooser is a program of its own: its file may come a moment after its window goes.
+    d.wait(lambda: os.path.exists(d.file("nvqwpcheck.txt")), "the word-processor choice to be kept")
 
     main = MainScreen(d, w[MAIN])
     main.section(1)  # Parent Names
