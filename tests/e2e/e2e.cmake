@@ -1,7 +1,7 @@
 # End-to-end journeys: the real programs under Xvfb and openbox, driven with X input by
 # tests/e2e/journeys.py. Each journey is its own test with its own X server, so ctest runs
 # them side by side.
-find_package(Python3 COMPONENTS Interpreter)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 add_executable(e2e_expected_support ${CMAKE_CURRENT_LIST_DIR}/expectedsupport.cpp)
 set_target_properties(e2e_expected_support PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
