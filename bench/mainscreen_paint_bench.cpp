@@ -65,11 +65,10 @@ void leaveAmountBox(benchmark::State& bench, bool splitMode) {
       QApplication::processEvents(QEventLoop::AllEvents);
     auto end = std::chrono::steady_clock::now();
     millis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    if (counter.paints == paintsBefore || s.Text3->text().toStdString() != wage + ".00" ||
-        s.monthlySupport() == before || !s.List3->isHidden()) {
-      bench.SkipWithError("the support box was not painted with a new amount");
-      return;
-    }
+    if (counter.paints == paintsBefore) return bench.SkipWithError("the support box was not painted");
+    if (s.Text3->text().toStdString() != wage + ".00" || !s.List3->isHidden())
+      return bench.SkipWithError(("the wage was not taken: " + s.Text3->text().toStdString()).c_str());
+    if (s.monthlySupport() == before) return bench.SkipWithError("the support did not change");
     bench.SetIterationTime(millis.back() / 1000);
   }
   std::sort(millis.begin(), millis.end());

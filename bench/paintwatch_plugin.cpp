@@ -37,7 +37,20 @@ long residentKiB() {
 
 QString shownWindows;
 
+// With NVQ_WATCH_SMAPS naming a file, the memory breakdown of the process goes there too.
+void copyMemoryBreakdown() {
+  const char* to = std::getenv("NVQ_WATCH_SMAPS");
+  if (!to) return;
+  FILE* in = std::fopen("/proc/self/smaps_rollup", "r");
+  FILE* out = std::fopen(to, "w");
+  char buf[4096];
+  for (size_t n; in && out && (n = std::fread(buf, 1, sizeof buf, in)) > 0;) std::fwrite(buf, 1, n, out);
+  if (in) std::fclose(in);
+  if (out) std::fclose(out);
+}
+
 void reportAndEnd() {
+  copyMemoryBreakdown();
   timespec now{};
   ::clock_gettime(CLOCK_MONOTONIC, &now);
   const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;

@@ -177,6 +177,9 @@ void BM_Form1BuiltAndShown(benchmark::State& state) {
       return state.SkipWithError("Worksheet Form 1 was not shown");
   }
   state.counters["pages"] = d.window->TXTextControl1->pageCount();
+  // The worksheet as built, for timing another program on the same file.
+  if (const char* keep = std::getenv("NVQ_BENCH_KEEP_FORM1"))
+    std::filesystem::copy_file(d.folder / "~form1.tmp", keep, std::filesystem::copy_options::overwrite_existing);
 }
 BENCHMARK(BM_Form1BuiltAndShown)->Unit(benchmark::kMillisecond);
 
