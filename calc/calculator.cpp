@@ -137,11 +137,13 @@ void Calculator::calc() noexcept {
 void Calculator::run() {
   output_.clearMonthlySupport();
   supportShown_ = false;
-  if (twenty_.anyParent()) twentycalc(record_, state_, twenty_);
   output_.hidePeriodList();
   mainScreen_.m2.clear();
 
   federalIncomeAndDeductions();
+  // The 20 %-of-gross figures rest on this run's federal income, so one run gives the final
+  // figure after an income changes; no step before this one reads the tax overrides.
+  if (twenty_.anyParent()) twentycalc(record_, state_, twenty_);
   taxableIncome();
   federalTaxAndCredits();
   iowaIncomeTax();
@@ -430,14 +432,19 @@ void Calculator::iowaIncomeTax() {
     }
   }
   for (Parent* p : {nc_.get(), c_.get()}) {
-    // The refundable part of the child care credit is paid out whatever tax is left.
-    if (p->tempc.num() > 0) p->estl = -p->tempc.num();
+    // The refundable part of the child care credit is paid out over the tax the other
+    // credits leave (never below 0), so a tax left over or a state credit typed under the
+    // lock still counts, and a refund override does not wipe out the whole tax.
+    if (p->tempc.num() > 0) p->estl = std::max(p->estl.num(), 0.0) - p->tempc.num();
   }
   for (Parent* p : {nc_.get(), c_.get()}) {
     if (p->estl.num() <= 0 && p->tempc.num() <= 0) p->estl = 0;
   }
   for (Parent* p : {nc_.get(), c_.get()}) {
     p->sts = 0;
+    // The rate is this run's: a district without one gives none, so that no rate from an
+    // earlier district is printed beside a surtax of 0.
+    p->stsp = 0;
     const std::string& district = p->schooldistrict.get();
     if (!district.empty() && district.back() == '%') {
       // The rate is the number in the (at most) two characters before the "%": "10%",

@@ -36,12 +36,18 @@ EveryOtherYearPasses::EveryOtherYearPasses(Caserecord& record, CalcState& state,
                                            EveryOtherYearValues& values, Calculator& calculator)
     : record_(record), state_(state), values_(values), calculator_(calculator) {}
 
-void EveryOtherYearPasses::load() {
+void EveryOtherYearPasses::reloadThisYear() {
+  if (state_.everyotheryear.num() != 0) return;
   EveryOtherYearValues& v = values_;
   v.thisYearDependents1 = record_.dependents1.get();
   v.thisYearFilingstatus1 = record_.filingstatus1.get();
   v.thisYearDependents2 = record_.dependents2.get();
   v.thisYearFilingstatus2 = record_.filingstatus2.get();
+}
+
+void EveryOtherYearPasses::load() {
+  reloadThisYear();
+  EveryOtherYearValues& v = values_;
   v.nextYearDependents1 = wholeNumber(record_.dependents2.get());
   v.nextYearDependents2 = wholeNumber(record_.dependents1.get());
   v.nextYearFilingstatus1 = nextYearFilingStatus(v.nextYearDependents1);

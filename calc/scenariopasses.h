@@ -34,6 +34,10 @@ class EveryOtherYearPasses {
   // parent claiming what the other claims now ("Single" without children, else "Head of
   // House").
   void load();
+  // This year's boxes from the case as it stands, so that a change made on the main screen
+  // while the window was hidden is not undone by the next Calculate. Nothing while a pass
+  // has next year's values on the case.
+  void reloadThisYear();
 
   // Both years and their average; the case gets this year's boxes back and is
   // recalculated. The result box's text, empty when a pass could not be computed.

@@ -29,12 +29,13 @@ void TwentyPercentTool::removeTool() {
 }
 
 void TwentyPercentTool::run() {
-  // Whatever the user had typed into the six boxes goes, before any question.
-  emptyTaxOverrides();
   if (flags_.twentypercent == 1) {
+    // The six boxes hold the tool's own figures, which go with it.
+    emptyTaxOverrides();
     removeTool();
     return;
   }
+  // Until the user has said which parents to set, what was typed into the six boxes stays.
   if (dialogs_.message("This will set the overrides to 20% of gross income evenly divided over "
                        "federal, state and FICA.\r\rContinue?",
                        Buttons::YesNo, Icon::None, 1, kTitle) != Answer::Yes)
@@ -43,27 +44,17 @@ void TwentyPercentTool::run() {
   const double before = state_.msa.num();
   flags_.twentypercent = 1;
   if (dialogs_.message("Do you want to set NONCUSTODIAL income to 20% of gross?", Buttons::YesNo,
-                       Icon::None, 1, kTitle) == Answer::Yes) {
+                       Icon::None, 1, kTitle) == Answer::Yes)
     flags_.twentypercentnc = 1;
-    std::string figure = twentyPercentFigure(state_.fyr1.num());
-    record_.fedtaxoverride1 = figure;
-    record_.statetaxoverride1 = figure;
-    record_.ficaoverride1 = figure;
-  }
   if (dialogs_.message("Do you want to set CUSTODIAL income to 20% of gross?", Buttons::YesNo,
-                       Icon::None, 1, kTitle) == Answer::Yes) {
+                       Icon::None, 1, kTitle) == Answer::Yes)
     flags_.twentypercentc = 1;
-    std::string figure = twentyPercentFigure(state_.fyr2.num());
-    record_.fedtaxoverride2 = figure;
-    record_.statetaxoverride2 = figure;
-    record_.ficaoverride2 = figure;
-  }
   if (!flags_.anyParent()) {
-    // Neither parent: the tool is on with nothing to apply, which the next use removes.
-    emptyTaxOverrides();
+    // Neither parent: the tool goes off again, and the boxes keep what was typed.
     removeTool();
     return;
   }
+  twentycalc(record_, state_, flags_);
 
   if (recalculate_) recalculate_();
   const double after = state_.msa.num();

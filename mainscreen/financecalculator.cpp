@@ -290,7 +290,8 @@ Outcome FinanceCalculator::interestRate() {
     }
     int t = ask.timing("Are payments at the end of the month?");
     double percent = checked(rate(n, -payment, debt, 0, t, 0.1)) * 12 * 100;
-    dialogs_.message("The interest rate is " + formatPlain(std::nearbyint(percent)) + " percent.");
+    // Two decimals: a whole percent could be half a point off the rate asked for.
+    dialogs_.message("The interest rate is " + formatPlain(percent) + " percent.");
   } catch (const Cancelled&) {
     dialogs_.message(std::string(kCancelled) + " 0");
   } catch (const Failure& f) {

@@ -30,8 +30,8 @@ struct ReversedPair {
 const std::vector<ReversedPair>& reversedPairs();
 
 // The exchange itself: `petitioner` flips between "NC" and "C" (any other value stays),
-// then every pair swaps its two values. The surtax rates that the calculation keeps for a
-// parent whose school district gives none (`ncstsp`, `cstsp`) go with their districts.
+// then every pair swaps its two values. The surtax rates of the last run (`ncstsp`,
+// `cstsp`) go with their districts.
 void exchangeParents(Caserecord& record, CalcState& state);
 
 // What Reverse asks of the main screen.

@@ -92,7 +92,7 @@ std::string siteHostName(const std::string& address) {
   return rest.substr(0, rest.find(':'));
 }
 
-AboutTexts aboutTexts(const std::string& firmname, const std::string& initdir,
+AboutTexts aboutTexts(const std::string& firmname, const std::string& clientFolder,
                       const std::string& programFolder, const std::string& siteAddress,
                       const std::optional<std::vector<std::string>>& history) {
   const std::string cr = "\r", crlf = "\r\n";
@@ -112,7 +112,7 @@ AboutTexts aboutTexts(const std::string& firmname, const std::string& initdir,
   for (const auto& line : contact) t.textBlock += line + cr;
   t.textBlock += siteAddress + cr + cr;
 
-  t.folderText = "Current file directory:  " + capitals(initdir) + crlf + "Calculation Directory: " +
+  t.folderText = "Current file directory:  " + capitals(clientFolder) + crlf + "Calculation Directory: " +
                  capitals(withoutTrailingSlash(programFolder)) + crlf + crlf +
                  "This program was updated on November 29, 2006   3:27pm" + crlf + crlf;
   if (!history) return t;

@@ -53,7 +53,7 @@ struct AboutTexts {
 // `history` the lines of "nvqhistory.txt", no value when it could not be read (the texts
 // then stop before the history, as the box always showed them).
 inline constexpr const char* kPublisherFile = "nvq-publisher.txt";
-AboutTexts aboutTexts(const std::string& firmname, const std::string& initdir,
+AboutTexts aboutTexts(const std::string& firmname, const std::string& clientFolder,
                       const std::string& programFolder, const std::string& siteAddress,
                       const std::optional<std::vector<std::string>>& history);
 

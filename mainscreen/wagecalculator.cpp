@@ -14,8 +14,6 @@ double timeAndAHalf(const Column& c) { return readAmount(c.wage) * 1.5; }
 
 std::string shownAmount(double v) { return formatMoney(v); }
 
-std::string wageBoxText(double yearly) { return numberText(yearly); }
-
 bool acceptsKey(std::string_view text, char key) {
   if (key == '\b') return true;
   bool hasPoint = text.find('.') != std::string_view::npos;

@@ -1,7 +1,8 @@
 #pragma once
 // The figures of the hourly and overtime wage calculator: a parent's yearly wage from hours
-// and hourly pay, the time-and-a-half hint, the text handed to the main screen's wage box,
-// and which keys its boxes take.
+// and hourly pay, the time-and-a-half hint and which keys its boxes take. "Use This" hands
+// the yearly wage to the main screen's box under the rules of an amount typed there
+// (amountentry.h).
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,6 @@ double timeAndAHalf(const Column& c);
 
 // The result labels' text, "$##,##0.00".
 std::string shownAmount(double v);
-// What "Use This" writes into the main screen's wage box: the plain number, no separators,
-// no forced decimals ("780", "650", "1.5").
-std::string wageBoxText(double yearly);
-
 // Whether a typed character may go into a box that holds `text`: Backspace always, digits
 // and one point; without a point at most 8 characters.
 bool acceptsKey(std::string_view text, char key);

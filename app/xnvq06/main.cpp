@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
   nvq::ConfigurationSeams configSeams{seams.setViewingOption};
   nvq::SatelliteWindows satellites(
       {dialogs, starter, programFolder, [&mainScreen] { return mainScreen.frameGeometry().topLeft(); },
-       backToMain},
+       backToMain, [&mainScreen] { return mainScreen.clientFolder().toStdString(); }},
       state, {nvq::makerSiteAddress(programFolder), nvq::orderSiteAddress(programFolder)}, configSeams,
       services.endProgram);
   seams.showAboutBox = [&satellites](QPoint p) { satellites.showAboutBox(p); };

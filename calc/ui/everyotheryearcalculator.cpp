@@ -137,16 +137,26 @@ void EveryOtherYearCalculator::build() {
     connect(b, &QComboBox::activated, this, [this, b] { thisYearChosen(b); });
 }
 
-void EveryOtherYearCalculator::showBoxes() {
+void EveryOtherYearCalculator::showThisYearBoxes() {
   const EveryOtherYearValues& v = values_;
   scenarioboxes::show(Combo5, v.thisYearDependents1);
   scenarioboxes::show(Combo6, v.thisYearFilingstatus1);
   scenarioboxes::show(Combo7, v.thisYearDependents2);
   scenarioboxes::show(Combo8, v.thisYearFilingstatus2);
+}
+
+void EveryOtherYearCalculator::showBoxes() {
+  const EveryOtherYearValues& v = values_;
+  showThisYearBoxes();
   scenarioboxes::show(Combo1, v.nextYearDependents1);
   scenarioboxes::show(Combo2, v.nextYearDependents2);
   scenarioboxes::show(Combo3, v.nextYearFilingstatus1);
   scenarioboxes::show(Combo4, v.nextYearFilingstatus2);
+}
+
+void EveryOtherYearCalculator::reloadThisYear() {
+  passes_.reloadThisYear();
+  showThisYearBoxes();
 }
 
 void EveryOtherYearCalculator::readBoxes() {
@@ -215,6 +225,7 @@ void EveryOtherYearCalculator::exitWindow() {
 }
 
 void EveryOtherYearCalculator::activation() {
+  reloadThisYear();
   ccolors();
   if (mainScreenGeometry) {
     const QRect main = mainScreenGeometry();
@@ -236,6 +247,11 @@ void EveryOtherYearCalculator::deactivation() {
 
 void EveryOtherYearCalculator::ccolors() {
   colourCustodialBoxes(readColourFile(kColourFile), {Combo7, Combo8, Combo2, Combo4});
+}
+
+void EveryOtherYearCalculator::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  reloadThisYear();
 }
 
 void EveryOtherYearCalculator::closeEvent(QCloseEvent* e) {

@@ -2,8 +2,9 @@
 // The every-other-year calculator (Form15): the monthly support for this year and next year
 // when the parents take turns claiming the children as tax dependents, their average, and
 // Worksheet Form 1 for both years. It takes the main screen's place and size while it is
-// shown. Losing activation only hides it (its boxes and result stay for the next showing);
-// Exit and Create Worksheet close it for good.
+// shown. Losing activation only hides it (next year's boxes and the result stay for the next
+// showing; this year's boxes take the case's values again whenever it is shown or
+// activated); Exit and Create Worksheet close it for good.
 //
 // Its eight boxes are the values Worksheet Form 1 reads while it builds both years, so the
 // window writes them there before every pass.
@@ -65,10 +66,13 @@ class EveryOtherYearCalculator : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void build();
   void showBoxes();
+  void showThisYearBoxes();
+  void reloadThisYear();
   void readBoxes();
   void nextYearChosen(QComboBox* box);
   void thisYearChosen(QComboBox* box);

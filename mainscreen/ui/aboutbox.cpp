@@ -97,7 +97,10 @@ void AboutBox::activated() {
   initdir = mainScreen_.initdir;
   startdir = withTrailingSeparator(context_.programFolder);
   firmname = mainScreen_.firmname;
-  AboutTexts texts = aboutTexts(firmname, initdir, context_.programFolder, siteAddress_,
+  // The folder shown is the one the user works in, the client-file list's; `initdir` is
+  // set only by the program-folder recovery.
+  const std::string clientFolder = context_.clientFolder ? context_.clientFolder() : std::string();
+  AboutTexts texts = aboutTexts(firmname, clientFolder, context_.programFolder, siteAddress_,
                                 readTextLines(inFolder(context_.programFolder, "nvqhistory.txt")));
   Label1->setText(shown(texts.textBlock));
   Text1->setPlainText(shown(texts.folderText));

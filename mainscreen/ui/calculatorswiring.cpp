@@ -25,7 +25,7 @@ CalculatorWindows::CalculatorWindows(MainScreen& main, CalculatorWindowsNeighbou
   ProgramServices& program = main.services();
   WindowSeams& seams = main.seams();
 
-  wage_ = std::make_unique<WageCalculatorWindow>(program.caserecord);
+  wage_ = std::make_unique<WageCalculatorWindow>(program.caserecord, program.dialogs);
   wage_->recalculate = [&main] { main.recalculate(); };
   wage_->ident = [&main] { main.ident(); };
   wage_->mainScreenCorner = [&main] { return main.frameGeometry().topLeft(); };

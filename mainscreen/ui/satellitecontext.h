@@ -19,6 +19,8 @@ struct SatelliteContext {
   std::function<QPoint()> mainScreenCorner;
   // Makes the main screen visible again.
   std::function<void()> showMainScreen;
+  // The folder the main screen's client-file list shows.
+  std::function<std::string()> clientFolder;
 
   QPoint corner() const { return mainScreenCorner ? mainScreenCorner() : QPoint(); }
 };

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "mainscreen/amountentry.h"
 #include "mainscreen/settingsfiles.h"
 #include "toolkit/activation.h"
 #include "toolkit/fonts.h"
@@ -22,8 +23,8 @@ constexpr int kFirstRow = 1020, kRowStep = 375;
 
 }  // namespace
 
-WageCalculatorWindow::WageCalculatorWindow(Caserecord& record, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), record_(record) {
+WageCalculatorWindow::WageCalculatorWindow(Caserecord& record, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), record_(record), dialogs_(dialogs) {
   setAttribute(Qt::WA_QuitOnClose, false);
   setObjectName("Form9");
   setWindowTitle("Norvane 2006");
@@ -140,8 +141,11 @@ void WageCalculatorWindow::recomputeTimeAndAHalf(int which) {
 
 void WageCalculatorWindow::useThis(int which) {
   recompute(which);
-  std::string text = wagecalc::wageBoxText(wagecalc::yearlyIncome(column(which)));
-  (which == 0 ? record_.wage1 : record_.wage2) = text;
+  // The calculation reads only the leading digits of a box, so the figure goes in as the
+  // box keeps a typed amount: written with an exponent, a huge wage would count as 5.2.
+  YearlyAmount yearly = yearlyAmount(wagecalc::yearlyIncome(column(which)), "y");
+  if (yearly.overLimit) dialogs_.message(kYearlyAmountLimitMessage);
+  (which == 0 ? record_.wage1 : record_.wage2) = yearly.text;
   if (recalculate) recalculate();
 }
 

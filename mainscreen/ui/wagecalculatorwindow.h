@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "common/caserecord.h"
+#include "common/dialogs.h"
 #include "mainscreen/wagecalculator.h"
 #include "toolkit/controls.h"
 
@@ -27,7 +28,7 @@ class WageCalculatorWindow : public QWidget {
   static constexpr int kOffsetRight = 2900;
   static constexpr int kOffsetDown = 500;
 
-  explicit WageCalculatorWindow(Caserecord& record, QWidget* parent = nullptr);
+  WageCalculatorWindow(Caserecord& record, Dialogs& dialogs, QWidget* parent = nullptr);
   ~WageCalculatorWindow() override;
 
   // ---- what the program provides -------------------------------------------------------------
@@ -44,7 +45,8 @@ class WageCalculatorWindow : public QWidget {
   // half, which only its wage box changes.
   void recompute(int column);
   void recomputeTimeAndAHalf(int column);
-  // "Use This": the column's yearly wage into that parent's wage box, then recalculate.
+  // "Use This": the column's yearly wage into that parent's wage box as an amount typed
+  // there is kept ("###0.00", above the yearly limit 0 after its message), then recalculate.
   void useThis(int column);
   // "Return" and Esc: hidden, the entries kept.
   void giveBack();
@@ -67,6 +69,7 @@ class WageCalculatorWindow : public QWidget {
   wagecalc::Column column(int which) const;
 
   Caserecord& record_;
+  Dialogs& dialogs_;
   KeyPreview* keyPreview_ = nullptr;
 };
 

@@ -320,7 +320,7 @@ TEST_F(Calc, FederalAndStateCreditAmountsAreTestedDifferently) {
 
 // ---- 20 % of gross ---------------------------------------------------------------------------
 
-TEST_F(Calc, TwentyPercentOverridesFollowThePreviousFederalIncome) {
+TEST_F(Calc, TwentyPercentOverridesFollowThisRunsFederalIncome) {
   record.wage1 = "60000.00";
   record.fedtaxoverride1 = "123";
   auto& calc = fixtureSchedule();
@@ -342,12 +342,31 @@ TEST_F(Calc, TwentyPercentOverridesFollowThePreviousFederalIncome) {
   EXPECT_EQ(state.ficatax1.num(), 4000);
   EXPECT_NEAR(state.nai1.num(), 48000, kExact);
 
-  // A changed wage counts only from the calculation after next.
-  record.wage1 = "90000.00";
-  calc.calc();
-  EXPECT_EQ(record.fedtaxoverride1.get(), "4000");
-  calc.calc();
-  EXPECT_EQ(record.fedtaxoverride1.get(), "6000");
+  // A changed income counts in the first calculation after it: a second run changes
+  // nothing.
+  twenty.twentypercentc = 1;
+  record.wage2 = "30000.00";
+  struct Change {
+    nvq::Text& field;
+    const char* value;
+    const char* nc;  // the noncustodial figure
+    const char* c;   // the custodial figure
+  } changes[] = {{record.wage1, "90000.00", "6000", "2000"},
+                 {record.wage2, "45000.00", "6000", "3000"},
+                 {record.interest1, "1500.00", "6100", "3000"},
+                 {record.wage1, "0.00", "100", "3000"}};
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.value);
+    c.field = c.value;
+    calc.calc();
+    EXPECT_EQ(record.fedtaxoverride1.get(), c.nc);
+    EXPECT_EQ(record.ficaoverride2.get(), c.c);
+    const double first = state.msa.num(), nai1 = state.nai1.num(), nai2 = state.nai2.num();
+    calc.calc();
+    EXPECT_EQ(state.msa.num(), first);
+    EXPECT_EQ(state.nai1.num(), nai1);
+    EXPECT_EQ(state.nai2.num(), nai2);
+  }
 }
 
 TEST(TwentyPercent, FigureIsAPlainDecimal) {
@@ -598,13 +617,16 @@ TEST_F(Calc, SchoolDistrictSurtax) {
     EXPECT_NEAR(state.ncsts.num(), 2896.756 * c.rate, kExact);
     EXPECT_NEAR(state.estl1.num(), 2896.756 * (1 + c.rate), kExact);
   }
-  // No district chosen: no surtax, but the last rate stays.
+  // No district chosen: no surtax and no rate, whatever district came before.
   for (const char* none : {nvq::kNoSchoolDistrict, "(none selected)", "Sample District 5"}) {
+    SCOPED_TRACE(none);
+    record.schooldistrict1 = "Sample District 10%";
+    calc.calc();
     record.schooldistrict1 = none;
     calc.calc();
     EXPECT_EQ(state.ncsts.num(), 0);
     EXPECT_NEAR(state.estl1.num(), 2896.756, kExact);
-    EXPECT_NEAR(state.ncstsp.num(), 0.05, kExact);
+    EXPECT_EQ(state.ncstsp.num(), 0);
   }
   // The state tax override replaces the whole figure, surtax included.
   record.schooldistrict1 = "Sample District 5%";
@@ -643,6 +665,65 @@ TEST_F(Calc, RefundableChildCareCreditRaisesNetIncome) {
   record.statetaxoverride1 = "0";
   calc.calc();
   EXPECT_EQ(state.estl1.num(), 0);
+}
+
+// The refundable part of the Iowa child care credit is paid out over the tax that the other
+// credits leave, never below 0. Wages 15,000, child care 6,000 for two children, two
+// dependents claimed, Single: no federal tax, so the federal credit of 35 % (2,100) is
+// lost and the Iowa credit is 65 % of it, 1,365. Iowa tax: 369.72 + 6.12 % of 1,650 =
+// 470.70 less credits 120 = 350.70; the credit used 350.70, the refundable part 1,014.30.
+TEST_F(Calc, RefundablePartIsPaidOverTheTaxTheOtherCreditsLeave) {
+  auto& calc = fixtureSchedule();
+  struct Case {
+    int parent;
+    int lock;
+    const char* statecredit;  // typed on the credits page (kept only under the lock)
+    double estl;
+  } cases[] = {
+      {1, 0, "", -1014.30},  // the credit box takes the 350.70 used: nothing left
+      {1, 1, "", 350.70 - 1014.30},
+      {1, 1, "0", 350.70 - 1014.30},
+      {1, 1, "100", 250.70 - 1014.30},
+      {1, 1, "350.70", -1014.30},
+      {1, 1, "500", -1014.30},  // more than the tax: the tax is 0, not below
+      {2, 1, "", 350.70 - 1014.30},
+      {2, 1, "100", 250.70 - 1014.30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.parent) + " lock " + std::to_string(c.lock) + " credit '" +
+                 c.statecredit + "'");
+    nvq::Caserecord& r = record;
+    const bool nc = c.parent == 1;
+    // The other parent has no income.
+    r.wage1 = nc ? "15000.00" : "";
+    r.wage2 = nc ? "" : "15000.00";
+    r.ccexpense1 = nc ? "6000.00" : "";
+    r.ccexpense2 = nc ? "" : "6000.00";
+    r.ccchildren1 = r.ccchildren2 = r.dependents1 = r.dependents2 = "2";
+    r.filingstatus1 = r.filingstatus2 = "Single";
+    r.lockcredits = c.lock;
+    r.statecredit1 = r.statecredit2 = c.statecredit;
+    calc.calc();
+    EXPECT_NEAR((nc ? state.temp1c : state.temp2c).num(), 1014.30, kExact);
+    EXPECT_NEAR((nc ? state.estl1 : state.estl2).num(), c.estl, kExact);
+  }
+
+  // A refund override is paid out over the tax as well (worked case: Iowa taxes 2,896.756
+  // and 1,089.96, no child care).
+  record.lockcredits = 0;
+  record.wage1 = "60000.00";
+  record.wage2 = "30000.00";
+  record.ccexpense1 = record.ccexpense2 = "";
+  record.ccchildren1 = record.ccchildren2 = "0";
+  record.dependents1 = "0";
+  record.dependents2 = "1";
+  record.filingstatus2 = "Head of House";
+  record.ccstaterefundoverride1 = "810.25";
+  record.ccstaterefundoverride2 = "1200.00";
+  calc.calc();
+  EXPECT_NEAR(state.estl1.num(), 2896.756 - 810.25, kExact);
+  EXPECT_NEAR(state.estl2.num(), 1089.96 - 1200, kExact);
+  EXPECT_NEAR(state.nai1.num(), 43068.244 + 810.25, kExact);
 }
 
 // ---- net income and guideline support ------------------------------------------------------------

@@ -40,6 +40,25 @@ TEST_F(Scenarios, LoadGivesNextYearsClaimsToTheOtherParent) {
   EXPECT_EQ(eoy().nextYearDependents2, "13");
 }
 
+// This year follows the case; next year's choices stay. While a pass has next year's
+// values on the case they are not taken for this year's.
+TEST_F(Scenarios, ReloadTakesThisYearFromTheCaseOutsideAPass) {
+  taxedCase();
+  everyOtherYear->load();
+  eoy().nextYearFilingstatus1 = "Married-Separated";
+  record.dependents1 = "4";
+  record.filingstatus2 = "Head of House";
+  everyOtherYear->reloadThisYear();
+  EXPECT_EQ(eoy().thisYearDependents1, "4");
+  EXPECT_EQ(eoy().thisYearFilingstatus2, "Head of House");
+  EXPECT_EQ(eoy().nextYearFilingstatus1, "Married-Separated");
+
+  state.everyotheryear = 2;
+  record.dependents1 = "0";
+  everyOtherYear->reloadThisYear();
+  EXPECT_EQ(eoy().thisYearDependents1, "4");
+}
+
 TEST_F(Scenarios, CalculateGivesBothYearsAndPutsThisYearBack) {
   taxedCase();
   const double thisYear = plainSupport("2", "Head of House", "0", "Single");

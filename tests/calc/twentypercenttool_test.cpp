@@ -36,16 +36,43 @@ class TwentyPercentMenu : public nvq::testing::CalcFixture {
   int forms = 0;
 };
 
-TEST_F(TwentyPercentMenu, NoToContinueEmptiesTheBoxesAndRecalculatesNothing) {
-  typeOverrides();
-  dialogs.expectMessage("Continue?", Answer::No);
-  tool().run();
-  EXPECT_EQ(record.fedtaxoverride1.get(), "");
-  EXPECT_EQ(record.ficaoverride2.get(), "");
-  EXPECT_EQ(recalculations, 0);
-  EXPECT_EQ(forms, 0);
-  EXPECT_EQ(twenty.twentypercent, 0);
-  EXPECT_EQ(dialogs.shown().front().title, TwentyPercentTool::kTitle);
+// The six boxes change only when the tool goes on to write its figures: answering No
+// keeps what the user typed; a parent set gets the figures and the other parent's boxes
+// are emptied.
+TEST_F(TwentyPercentMenu, TypedOverridesStayUnlessTheToolWritesItsFigures) {
+  const double computedTax1 = state.ftl1.num();
+  struct Case {
+    Answer proceed, noncustodial, custodial;
+    const char *fedtax1, *fica2;
+    int recalculations;
+    double ftl1;  // the noncustodial federal tax after the tool (when it recalculated)
+  } cases[] = {
+      {Answer::No, Answer::No, Answer::No, "100", "200", 0, 0},
+      {Answer::Yes, Answer::No, Answer::No, "100", "200", 1, 100},
+      {Answer::Yes, Answer::Yes, Answer::No, "4000", "", 1, 4000},
+      {Answer::Yes, Answer::No, Answer::Yes, "", "2000", 1, computedTax1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fedtax1) + " " + c.fica2);
+    twenty = {};
+    recalculations = 0;
+    typeOverrides();
+    dialogs.expectMessage("Continue?", c.proceed);
+    const bool on = c.noncustodial == Answer::Yes || c.custodial == Answer::Yes;
+    if (c.proceed == Answer::Yes)
+      dialogs.expectMessage("NONCUSTODIAL", c.noncustodial)
+          .expectMessage("CUSTODIAL income", c.custodial)
+          .expectMessage(on ? "Form #2 now displayed." : "20 percent removed");
+    tool().run();
+    EXPECT_TRUE(dialogs.allShown());
+    EXPECT_EQ(record.fedtaxoverride1.get(), c.fedtax1);
+    EXPECT_EQ(record.ficaoverride2.get(), c.fica2);
+    EXPECT_EQ(twenty.twentypercent, on ? 1 : 0);
+    EXPECT_EQ(recalculations, c.recalculations);
+    if (c.recalculations > 0) {
+      EXPECT_DOUBLE_EQ(state.ftl1.num(), c.ftl1);
+    }
+  }
 }
 
 TEST_F(TwentyPercentMenu, TheNoncustodialParentOnlyThenOff) {
@@ -96,7 +123,6 @@ TEST_F(TwentyPercentMenu, NoToBothParentsEndsWithTheToolOff) {
   tool().run();
   EXPECT_EQ(twenty.twentypercent, 0);
   EXPECT_FALSE(twenty.anyParent());
-  EXPECT_EQ(record.fedtaxoverride2.get(), "");
   EXPECT_EQ(forms, 1);
 }
 

@@ -2,6 +2,7 @@
 // shared-custody passes, and what a build leaves of the case.
 #include <gtest/gtest.h>
 
+#include "calc/calcfixture.h"
 #include "common/format.h"
 #include "form1fixture.h"
 
@@ -112,6 +113,44 @@ TEST_F(Form1, FileInUseIsWrittenUnderTheTimeOfDay) {
   builder().doform1();
   EXPECT_EQ(viewer.previewed, std::vector<std::string>{"~form1 at 3-07-09PM.tmp"});
   EXPECT_EQ(written("~form1 at 3-07-09PM.tmp"), fhh() + "\r\n");
+}
+
+// The worksheet over the real calculation (the calculation tests' synthetic schedule): the
+// school-district row names the rate of this run, 0 when the district gives none.
+class Form1FromTheCalculation : public Form1Fixture {
+ protected:
+  RecordingOutput output;
+  TwentyPercentFlags twenty;
+  Calculator calculator{caserecord, calcstate, mainscreen, twenty, output, dialogs,
+                        NVQ_SOURCE_DIR "/tests/calc/data", folder.path() + "xnvqnet06.dat"};
+  DocumentContext real{caserecord, calcstate, mainscreen, options, twentypercent, everyOtherYear,
+                       sharedCustody, dialogs, viewer,
+                       [this] {
+                         calculator.calc();
+                         return calculator.lastRunFailed() ? 53 : 0;
+                       },
+                       [] { return 0; }, fixedClock};
+};
+
+TEST_F(Form1FromTheCalculation, TheSurtaxRowNamesTheRateOfThisRun) {
+  caserecord.wage1 = "60000.00";
+  caserecord.wage2 = "30000.00";
+  caserecord.schooldistrict1 = "Sample District 10%";
+  WorksheetForm1(real).doform1();
+  ASSERT_FALSE(calculator.lastRunFailed());
+  EXPECT_NE(fhh().find("plus school district surtax (10%)\\tab " + formatGrouped(calcstate.ncsts.num())),
+            std::string::npos);
+
+  for (const char* none : {kNoSchoolDistrict, "Sample District 5"}) {
+    SCOPED_TRACE(none);
+    caserecord.schooldistrict1 = "Sample District 10%";
+    WorksheetForm1(real).doform1();
+    caserecord.schooldistrict1 = none;
+    WorksheetForm1(real).doform1();
+    EXPECT_EQ(count(fhh(), "plus school district surtax (0%)"), 2u) << "both parents";
+    EXPECT_EQ(calcstate.ncsts.num(), 0);
+    EXPECT_EQ(fhh().find("(10%)"), std::string::npos);
+  }
 }
 
 // Every other year: the fake calculation gives 300.00 while the noncustodial parent

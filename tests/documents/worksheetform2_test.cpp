@@ -144,6 +144,18 @@ const PieceCase kCases[] = {
       R"(\plain\fs20\f0              John Smith  67%\par\plain\fs20\f0              Mary Smith  33%\par\par)"},
      {}},
 
+    // Net incomes that add up to 0 give no shares to state (and nothing to divide by).
+    {"NetIncomesAddingUpToZeroGiveNoMedicalShares",
+     [](Form2Fixture& f) {
+       f.options.showmedpercent = 1;
+       f.more = [&f] {
+         f.calcstate.nmi1 = 2000;
+         f.calcstate.nmi2 = -2000;
+       };
+     },
+     {"VIII-b."},
+     {"X.   Uncovered"}},
+
     {"TwentyPercentNotesAndTicks",
      [](Form2Fixture& f) {
        f.twentypercent = 1;

@@ -120,14 +120,31 @@ TEST(FinanceCalculator, InterestOwedAndInterestRate) {
       .expectMessage("There is a total of 661.85 in interest for this debt or loan.");
   EXPECT_TRUE(FinanceCalculator(d).interestOwed().focusExit);
 
-  ScriptedDialogs r;
-  r.expectMessage("INTEREST ON A DEBT")
-      .expectInput("How much is the debt?", "10000")
-      .expectInput("What is the monthly payment?", "888.49")
-      .expectInput("How many monthly payments will be made?", "12")
-      .expectMessage("Are payments at the end of the month?", Answer::Yes)
-      .expectMessage("The interest rate is 12.00 percent.");
-  EXPECT_FALSE(FinanceCalculator(r).interestRate().focusExit);
+  // The rate to two decimals (figures from solving the payment equation independently).
+  struct RateCase {
+    const char *debt, *payment, *months;
+    Answer endOfMonth;
+    const char* shown;
+  } rates[] = {
+      {"10000", "888.49", "12", Answer::Yes, "12.00"},   // 12.000452 %
+      {"10000", "900", "12", Answer::Yes, "14.45"},      // 14.452148 %
+      {"10000", "900", "12", Answer::No, "17.18"},       // paid at the start: 17.175758 %
+      {"10000", "850", "12", Answer::Yes, "3.67"},       // 3.671743 %
+      {"10000", "500", "24", Answer::Yes, "18.16"},      // 18.157013 %
+      {"100000", "665.30", "360", Answer::Yes, "7.00"},  // 6.999963 %
+  };
+  for (const RateCase& c : rates) {
+    SCOPED_TRACE(std::string(c.payment) + " x " + c.months);
+    ScriptedDialogs r;
+    r.expectMessage("INTEREST ON A DEBT")
+        .expectInput("How much is the debt?", c.debt)
+        .expectInput("What is the monthly payment?", c.payment)
+        .expectInput("How many monthly payments will be made?", c.months)
+        .expectMessage("Are payments at the end of the month?", c.endOfMonth)
+        .expectMessage("The interest rate is ");
+    EXPECT_FALSE(FinanceCalculator(r).interestRate().focusExit);
+    EXPECT_EQ(r.shown().back().text, std::string("The interest rate is ") + c.shown + " percent.");
+  }
 
   ScriptedDialogs less;
   less.expectMessage("INTEREST ON A DEBT")

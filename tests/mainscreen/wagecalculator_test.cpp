@@ -21,14 +21,6 @@ TEST(WageCalculator, YearlyIncomeAndTimeAndAHalf) {
   EXPECT_DOUBLE_EQ(yearlyIncome({"10abc", "2.5x", "", ""}), 1300);
 }
 
-TEST(WageCalculator, WageBoxTextIsThePlainNumber) {
-  EXPECT_EQ(wageBoxText(yearlyIncome({"10", "1.5", "", ""})), "780");
-  EXPECT_EQ(wageBoxText(yearlyIncome({"10", "1.25", "", ""})), "650");
-  EXPECT_EQ(wageBoxText(yearlyIncome({})), "0");
-  EXPECT_EQ(wageBoxText(yearlyIncome({"40", "20.01", "", ""})), "41620.8");
-  EXPECT_EQ(wageBoxText(1234567.5), "1234567.5");
-}
-
 TEST(WageCalculator, KeyFilter) {
   struct Case { const char* text; char key; bool accepted; } cases[] = {
       {"", '5', true},          {"12", 'a', false},      {"12", '-', false},

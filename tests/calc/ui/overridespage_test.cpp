@@ -128,6 +128,19 @@ TEST_F(Overrides, ClearEmptiesTheTwentyBoxesOnly) {
   EXPECT_EQ(recalculations, 0);
 }
 
+// The boxes are case fields a client file may just have filled: a page created afterwards
+// shows them and empties nothing.
+TEST_F(Overrides, APageCreatedLaterKeepsTheCasesOverrides) {
+  page.reset();
+  record.fedtaxoverride1 = "1200.00";
+  record.ccnetexpenseoverride2 = "300.00";
+  page = std::make_unique<OverridesPage>(record, mainScreen, dialogs);
+  EXPECT_EQ(record.fedtaxoverride1.get(), "1200.00");
+  EXPECT_EQ(record.ccnetexpenseoverride2.get(), "300.00");
+  EXPECT_EQ(page->Text31->text(), "1200.00");
+  EXPECT_EQ(page->Text8->text(), "300.00");
+}
+
 TEST_F(Overrides, TheBoxesShowWhatCodeWrites) {
   record.statestddedoverride2 = "2500.00";
   record.ccstaterefundoverride1 = "40.00";

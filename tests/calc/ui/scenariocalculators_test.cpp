@@ -147,6 +147,30 @@ TEST_F(EveryOtherYearWindow, LosingActivationHidesItAndReopeningKeepsTheResult) 
   EXPECT_EQ(text(w->Label2), shown);
 }
 
+// A change made on the main screen while the window was hidden shows when it comes back,
+// and its Calculate keeps it.
+TEST_F(EveryOtherYearWindow, ThisYearFollowsTheCaseWhenTheWindowComesBack) {
+  EveryOtherYearCalculator* w = open();
+  activate(w);
+  pickNext(w->Combo1);  // next year's choice is the window's own
+  const std::string nextYear = text(w->Combo1);
+  activateOther();
+  ASSERT_FALSE(w->isVisible());
+  record.dependents1 = "4";
+  record.filingstatus2 = "Head of House";
+
+  open();
+  activate(w);
+  EXPECT_EQ(text(w->Combo5), "4");
+  EXPECT_EQ(text(w->Combo8), "Head of House");
+  EXPECT_EQ(text(w->Combo1), nextYear);
+  w->Command3->click();
+  EXPECT_EQ(record.dependents1.get(), "4");
+  EXPECT_EQ(record.filingstatus2.get(), "Head of House");
+  EXPECT_EQ(record.dependents2.get(), "0");
+  EXPECT_EQ(record.filingstatus1.get(), "Head of House");
+}
+
 TEST_F(EveryOtherYearWindow, ExitClosesItForGood) {
   EveryOtherYearCalculator* w = open();
   w->Command2->click();

@@ -1,5 +1,11 @@
 #include "mainscreen/ui/aboutbox.h"
 
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+
+#include "mainscreen/ui/satellitewindows.h"
+#include "mainscreenfixture.h"
 #include "satellitefixture.h"
 #include "toolkit/twips.h"
 
@@ -21,7 +27,7 @@ class AboutBoxTest : public SatelliteTest {
 
 TEST_F(AboutBoxTest, ShowsTheFirmAndTheFoldersAndRebuildsThemAtEachActivation) {
   state.firmname = "Smith & Lee Law";
-  state.initdir = "/home/pat/Clients";
+  clientFolder = "/home/pat/Clients";
   writeFile(file("nvqhistory.txt"), "2006.1 first release\r\n2006.2 new tables\r\n");
   AboutBox* box = open();
 
@@ -36,11 +42,11 @@ TEST_F(AboutBoxTest, ShowsTheFirmAndTheFoldersAndRebuildsThemAtEachActivation) {
   EXPECT_EQ(box->firmname, "Smith & Lee Law");
   EXPECT_EQ(box->startdir, programFolder());
 
-  // The user changes the client-file folder on the main screen and comes back.
-  state.initdir = "/home/pat/Other";
+  // Back from the main screen, the texts are built again.
+  state.firmname = "Smith & Lee";
   activate(&mainScreen);
   activate(box);
-  EXPECT_TRUE(box->Text1->toPlainText().startsWith("Current file directory:  /HOME/PAT/OTHER\n"));
+  EXPECT_EQ(box->Label1->text().split('\n').at(2), "Smith & Lee");
   EXPECT_TRUE(box->isVisible()) << "the box has no rule of its own for losing the activation";
 }
 
@@ -74,11 +80,65 @@ TEST_F(AboutBoxTest, OkClosesTheBox) {
 
 TEST_F(AboutBoxTest, Screenshot) {
   state.firmname = "Smith & Lee Law Offices";
-  state.initdir = "/home/pat/Clients";
+  clientFolder = "/home/pat/Clients";
   writeFile(file("nvqhistory.txt"), "2006.1 first release\r\n2006.2 new tax tables\r\n");
   AboutBox* box = open();
   QImage image = shoot(box, "aboutbox");
   EXPECT_EQ(image.size(), box->size() * box->devicePixelRatio());
+}
+
+// The box beside the real main screen, wired as the program wires it: the folder it names
+// is the one the user went to in the client-files panel.
+class AboutBoxBesideTheMainScreen : public MainScreenTest {
+ protected:
+  void SetUp() override {
+    seams.showAboutBox = [this](QPoint at) { satellites->showAboutBox(at); };
+    MainScreen& s = loaded();
+    s.show();
+    satellites = std::make_unique<SatelliteWindows>(
+        SatelliteContext{dialogs, starter, programFolder(), [&s] { return s.frameGeometry().topLeft(); },
+                         [&s] { s.show(); }, [&s] { return s.clientFolder().toStdString(); }},
+        state, SatelliteWindows::Addresses{"http://www.norvane.com", "https://secure.example"},
+        ConfigurationSeams{}, [] {});
+  }
+  void TearDown() override {
+    satellites.reset();
+    MainScreenTest::TearDown();
+  }
+  static void activate(QWidget* w) { WindowActivation::instance().windowActivated(w); }
+  QString firstFolderLine() const {
+    return satellites->aboutBox()->Text1->toPlainText().section('\n', 0, 0);
+  }
+  static QString capitals(const std::string& folder) { return QString::fromStdString(folder).toUpper(); }
+
+  std::unique_ptr<SatelliteWindows> satellites;
+};
+
+TEST_F(AboutBoxBesideTheMainScreen, NamesTheClientFileListsFolderInCapitals) {
+  std::filesystem::create_directories(file("Client Files/Smith 2006"));
+  MainScreen& s = *screen;
+  s.Command4->click();  // the client-files panel
+  QLineEdit* path = s.Dir1->pathBox();
+  path->setFocus();
+  path->selectAll();
+  QTest::keyClicks(path, QString::fromStdString(file("Client Files")));
+  QTest::keyClick(path, Qt::Key_Return);
+
+  s.Command21->click();  // About
+  ASSERT_NE(satellites->aboutBox(), nullptr);
+  activate(satellites->aboutBox());
+  EXPECT_EQ(firstFolderLine(), "Current file directory:  " + capitals(file("Client Files")));
+
+  // Into a subfolder with a double click on the main screen, then back to the box.
+  activate(&s);
+  QListWidget* list = s.Dir1->list();
+  QListWidgetItem* item = s.Dir1->itemFor("Smith 2006");
+  ASSERT_NE(item, nullptr);
+  const QPoint at = list->visualItemRect(item).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  activate(satellites->aboutBox());
+  EXPECT_EQ(firstFolderLine(), "Current file directory:  " + capitals(file("Client Files/Smith 2006")));
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ TEST_F(CalculatorsWiring, TheWageCalculatorFillsTheWageBoxAndRecalculates) {
   QTest::keyClicks(w.Text9, "15");
   int before = calcs;
   w.Command2->click();
-  EXPECT_EQ(screen->Text4->text(), "31200");
-  EXPECT_EQ(record.wage2.get(), "31200");
+  EXPECT_EQ(screen->Text4->text(), "31200.00");
+  EXPECT_EQ(record.wage2.get(), "31200.00");
   EXPECT_EQ(calcs, before + 1);
   EXPECT_EQ(splits, before + 1);
 }

@@ -79,8 +79,9 @@ TEST_F(OnlineMenuTest, UpdateAsksFirstAndEndsTheProgramOnlyWhenTheUpdaterStarted
 
   FakeProgramStarter working;
   SatelliteContext c = context();
-  auto* menu2 = keep(new OnlineMenu({dialogs, working, programFolder(), c.mainScreenCorner, c.showMainScreen},
-                                    "http://www.norvane.com", {}, [this] { ++programEnded; }));
+  auto* menu2 = keep(new OnlineMenu(
+      {dialogs, working, programFolder(), c.mainScreenCorner, c.showMainScreen, c.clientFolder},
+      "http://www.norvane.com", {}, [this] { ++programEnded; }));
   dialogs.expectMessage("Continue updating?", Answer::Yes);
   menu2->Command1->click();
   ASSERT_EQ(working.calls().size(), 1u);

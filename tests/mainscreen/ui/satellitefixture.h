@@ -31,10 +31,12 @@ class SatelliteTest : public ::testing::Test {
   std::string programFolder() const { return folder.str() + "/"; }
   std::string file(const std::string& name) const { return folder / name; }
   SatelliteContext context() {
-    return {dialogs, starter, programFolder(), [this] { return mainScreen.pos(); }, [this] {
+    return {dialogs, starter, programFolder(), [this] { return mainScreen.pos(); },
+            [this] {
               ++mainScreenShown;
               mainScreen.show();
-            }};
+            },
+            [this] { return clientFolder; }};
   }
   // The window is deleted at the end of the test unless it has closed itself before.
   template <class W>
@@ -71,6 +73,7 @@ class SatelliteTest : public ::testing::Test {
   FakeProgramStarter starter;
   QWidget mainScreen;
   int mainScreenShown = 0;
+  std::string clientFolder;  // what the main screen's client-file list shows
 
  private:
   std::vector<QPointer<QWidget>> windows_;

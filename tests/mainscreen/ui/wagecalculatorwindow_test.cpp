@@ -10,6 +10,7 @@
 #include "common/caserecord.h"
 #include "mainscreen/ui/wagecalculatorwindow.h"
 #include "mainscreenfixture.h"
+#include "support/scripteddialogs.h"
 
 using namespace nvq;
 using namespace nvq::testing;
@@ -29,7 +30,8 @@ class WageCalculatorTest : public ::testing::Test {
   ScratchFolder folder;
   ScopedCurrentFolder inFolder{folder.str()};
   Caserecord record;
-  WageCalculatorWindow window{record};
+  ScriptedDialogs dialogs;
+  WageCalculatorWindow window{record, dialogs};
   int recalculations = 0;
 };
 
@@ -65,19 +67,41 @@ TEST_F(WageCalculatorTest, TheBoxesTakeOnlyAFigure) {
   EXPECT_EQ(window.Text1->text(), "12345678.5");
 }
 
+// "Use This" hands the yearly wage over as an amount typed into the wage box is kept:
+// "###0.00", and above 9,999,999.99 a year 0 after the main screen's message.
 TEST_F(WageCalculatorTest, UseThisPutsTheYearlyWageOnTheMainScreenAndRecalculates) {
-  window.show();
-  type(window.Text1, "10");
-  type(window.Text2, "1.25");
-  window.Command1->click();
-  EXPECT_EQ(record.wage1.get(), "650");
-  EXPECT_EQ(recalculations, 1);
-
-  // Everything empty: "0" and a recalculation all the same.
-  window.Command2->click();
-  EXPECT_EQ(record.wage2.get(), "0");
-  EXPECT_EQ(window.Label8->text(), "$0.00");
-  EXPECT_EQ(recalculations, 2);
+  struct Case {
+    int column;
+    const char *hours, *wage, *overtime, *overtimeWage;
+    const char* wageBox;
+    bool overLimit;
+  } cases[] = {
+      {0, "40", "20", "5", "30", "49400.00", false},
+      {0, "10", "1.25", "", "", "650.00", false},
+      {1, "40", "20.01", "", "", "41620.80", false},
+      {1, "", "", "", "", "0.00", false},  // everything empty
+      {0, "1", "192307.69", "", "", "9999999.88", false},
+      {0, "1", "192307.70", "", "", "0.00", true},  // 10,000,000.40
+      {1, "99999999", "99999999", "", "", "0.00", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hours) + " h x " + c.wage);
+    window.show();
+    QLineEdit* const boxes[2][4] = {{window.Text1, window.Text2, window.Text3, window.Text4},
+                                    {window.Text5, window.Text9, window.Text7, window.Text8}};
+    const char* typed[] = {c.hours, c.wage, c.overtime, c.overtimeWage};
+    for (int i = 0; i < 4; ++i) {
+      boxes[c.column][i]->clear();
+      type(boxes[c.column][i], typed[i]);
+    }
+    if (c.overLimit) dialogs.expectMessage("Income exceeds program limits");
+    const int before = recalculations;
+    (c.column == 0 ? window.Command1 : window.Command2)->click();
+    EXPECT_TRUE(dialogs.allShown());
+    EXPECT_EQ((c.column == 0 ? record.wage1 : record.wage2).get(), c.wageBox);
+    EXPECT_EQ(recalculations, before + 1);
+  }
+  EXPECT_EQ(dialogs.shown().back().text, "Income exceeds program limits");
 }
 
 TEST_F(WageCalculatorTest, ReturnAndEscHideItWithTheEntriesKept) {
