@@ -3,8 +3,8 @@
 // with the same environment; a small Qt plugin loaded into each (paintwatch_plugin.cpp)
 // reports the moment of the first paint of the watched window and the resident size then,
 // and ends the process. The real xnvq06 runs from a program folder of its own (a copy of
-// build/bin, or of NVQ_BENCH_PROGRAM_DIR, with the firm name already given, so no
-// first-start question comes).
+// build/bin, or of NVQ_BENCH_PROGRAM_DIR, without the other programs, with the firm name
+// already given, so no first-start question comes).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -48,7 +48,13 @@ struct Bench {
     root = tmpl;
     // Another program folder may be named, to compare two builds in one run.
     const char* programs = std::getenv("NVQ_BENCH_PROGRAM_DIR");
-    fs::copy(programs ? programs : NVQ_PROGRAM_DIR, root / "bin", fs::copy_options::recursive);
+    // The data files and the main program; the other programs are not started.
+    fs::create_directories(root / "bin");
+    for (const fs::directory_entry& e : fs::directory_iterator(programs ? programs : NVQ_PROGRAM_DIR)) {
+      const bool program = (e.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+      if (e.is_regular_file() && (!program || e.path().filename() == "xnvq06"))
+        fs::copy_file(e.path(), root / "bin" / e.path().filename());
+    }
     std::ofstream(root / "bin" / "nvq-firmname.txt", std::ios::binary) << "Benchmark Law Firm\r\n";
     fs::create_directories(root / "runtime");
     fs::permissions(root / "runtime", fs::perms::owner_all);
