@@ -62,7 +62,13 @@ DocumentBuilder::DocumentBuilder(QTextDocument& doc, const DocumentTables& table
   cursor_.beginEditBlock();
 }
 
-DocumentBuilder::~DocumentBuilder() { cursor_.endEditBlock(); }
+DocumentBuilder::~DocumentBuilder() { endEdit(); }
+
+void DocumentBuilder::endEdit() {
+  if (!editing_) return;
+  editing_ = false;
+  cursor_.endEditBlock();
+}
 
 const QTextCharFormat& DocumentBuilder::cachedCharFormat(const CharProps& props) {
   if (charFormatsRevision_ != tables_.revision) {
@@ -183,10 +189,12 @@ void DocumentBuilder::finish(const ParaProps& para, const CharProps& mark) {
     cursor_.removeSelectedText();
     cursor_.setBlockFormat(kept);
     cursor_.setBlockCharFormat(keptMark);
+    endEdit();
     return;
   }
   cursor_.setBlockFormat(blockFormat(para));
   cursor_.setBlockCharFormat(charFormat(mark));
+  endEdit();
 }
 
 }  // namespace nvq::richtext

@@ -86,6 +86,8 @@ class DocumentBuilder {
 
  private:
   void flush();
+  // Ends the one edit the document is built in (at the end, or when the reading stops).
+  void endEdit();
   // The formats made so far: a document uses a handful of settings over and over, and
   // making a format (its font family above all) costs more than inserting the text.
   const QTextCharFormat& cachedCharFormat(const CharProps& props);
@@ -99,6 +101,7 @@ class DocumentBuilder {
   bool blockHasText_ = false;
   bool breakBeforeBlock_ = false;
   bool endedByPar_ = false;
+  bool editing_ = true;
   std::vector<std::pair<CharProps, QTextCharFormat>> charFormats_;
   int charFormatsRevision_ = -1;
   std::vector<std::pair<ParaProps, QTextBlockFormat>> blockFormats_;
