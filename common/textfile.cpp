@@ -78,6 +78,11 @@ std::string utf8ToCp1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
+    // Plain ASCII, nearly all of a client file, stands for itself.
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      out += text[i++];
+      continue;
+    }
     char32_t c = 0;
     const std::size_t len = decodeUtf8(text, i, c);
     if (len == 0) {
