@@ -28,6 +28,17 @@ std::string childRow(const std::string& name, const std::string& birthDate,
   return row;
 }
 
+ChildRowParts childRowParts(const std::string& row) {
+  constexpr std::size_t kDateFrom = kChildNameWidth + 1;  // after the name and its blank
+  constexpr std::size_t kAnswersWidth = 8;
+  ChildRowParts parts;
+  const std::size_t length = columns::length(row);
+  parts.name = columns::trim(columns::left(row, kChildNameWidth));
+  if (length > kDateFrom) parts.birthDate = columns::left(columns::right(row, length - kDateFrom), kChildDateWidth);
+  if (length >= kDateFrom + kChildDateWidth + kAnswersWidth) parts.answers = columns::right(row, kAnswersWidth);
+  return parts;
+}
+
 AddChildOutcome checkChild(const std::string& name, const std::string& date,
                            const std::array<bool, 4>& answers,
                            const std::vector<std::string>& existingRows) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/settingsfile.h"
 #include "common/textfile.h"
 
 namespace nvq {
@@ -78,7 +79,7 @@ void Caserecord::readRemembered(const std::string& programFolder) {
   auto lines = readTextLines(inFolder(programFolder, "nvqmem.txt"));
   if (!lines) return;
   for (std::size_t i = 0; i < kRememberedFields.size() && i < lines->size(); ++i)
-    field(kRememberedFields[i])->setText((*lines)[i]);
+    field(kRememberedFields[i])->setText(trimBlanks((*lines)[i]));
 }
 
 namespace {

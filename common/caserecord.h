@@ -46,8 +46,8 @@ class Caserecord {
   // section lists, split mode, recalculation) belong to the main screen.
   void clear(const std::string& programFolder);
 
-  // Reads "nvqmem.txt": up to 14 lines into the remembered fields; the first missing line
-  // ends the reading, the values read so far stay.
+  // Reads "nvqmem.txt": up to 14 lines into the remembered fields, each without the blanks
+  // around it; the first missing line ends the reading, the values read so far stay.
   void readRemembered(const std::string& programFolder);
 
   // Calls f(name, field, client-file line, control) for every field, in table order.

@@ -1,7 +1,7 @@
 // Worksheet Form 2, page 2: sections V to X, the oath, the certificate and the footer.
 #include <algorithm>
 
-#include "caseinfo/textcolumns.h"
+#include "caseinfo/childlist.h"
 #include "common/format.h"
 #include "common/rtfescape.h"
 #include "common/textcase.h"
@@ -164,19 +164,10 @@ void WorksheetForm2::sectionIX() {
   line(std::string(stops) + "\\plain\\f0\\fs18 \\tab |\\tab |\\tab |\\tab |\\par");
   add("\\pard \\tx720\\tx3400\\tx4200");
   for (const std::string& row : rows) {
-    // The row is split at the birth date's first "/": the name before it, the date from two
-    // characters before it, the four answers at the end.
-    std::string name, date, answers;
-    const std::size_t slash = row.find('/');
-    if (slash == std::string::npos || slash < 2) {
-      name = columns::trim(row);
-    } else {
-      name = columns::trim(row.substr(0, slash - 2));
-      date = row.substr(slash - 2, 8);
-      if (row.size() >= 8) answers = row.substr(row.size() - 8);
-    }
-    line("\\plain\\f0\\fs18 \\tab " + rtfEscape(name) + "\\tab " + rtfEscape(date) + "\\tab " + rtfEscape(answers) +
-         "\\par");
+    // By the row's columns: a name with a "/" in it must not be taken for the date.
+    const ChildRowParts child = childRowParts(row);
+    line("\\plain\\f0\\fs18 \\tab " + rtfEscape(child.name) + "\\tab " + rtfEscape(child.birthDate) + "\\tab " +
+         rtfEscape(child.answers) + "\\par");
   }
 }
 

@@ -22,7 +22,7 @@ bool writeRemembered(const std::string& programFolder, const Caserecord& record,
 bool loadRememberedOrCreate(const std::string& programFolder, Caserecord& record) {
   std::string path = inFolder(programFolder, kRememberedFile);
   if (!readTextLines(path)) {
-    writeTextLines(path, std::vector<std::string>(15, "  "));
+    writeTextLines(path, std::vector<std::string>(15));
     return true;
   }
   record.readRemembered(withTrailingSeparator(programFolder));

@@ -20,7 +20,7 @@ inline constexpr const char* kRememberedFile = "nvqmem.txt";
 bool writeRemembered(const std::string& programFolder, const Caserecord& record,
                      std::string* error = nullptr);
 // Reads the remembered values into the record as start-up does. When the file cannot be
-// opened it is created as 15 lines of two blanks and the fields stay as they are; a file
+// opened it is created as 15 empty lines and the fields stay as they are; a file
 // that ends early keeps its lines and fills the fields it has. Returns true when created.
 bool loadRememberedOrCreate(const std::string& programFolder, Caserecord& record);
 

@@ -9,6 +9,7 @@ packages=(
   fonts-liberation
   xdg-utils shared-mime-info
   clang libclang-rt-14-dev
+  xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

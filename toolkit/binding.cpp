@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -38,21 +41,114 @@ void showChoice(QComboBox* box, const std::string& value) {
   }
 }
 
-// Cuts what the user added beyond the limit. Only growth is cut, so a longer text that
-// code put in can still be edited down. textEdited comes before textChanged, so `last_`
-// still holds the text before the edit.
-class TypedLengthLimit : public QObject {
+// Watches what the user puts into a box. Text that comes in by another way than a typed
+// key (the context menu's Paste, the paste keys, the X11 selection, drag and drop, an input
+// method) is typed again, character by character, through the box's own key handling, when
+// the box asks for it; then only growth beyond the limit is cut, so a longer text that code
+// put in can still be edited down. textEdited comes before textChanged, so `last_` still
+// holds the text before the edit.
+class InputFilter : public QObject {
  public:
-  TypedLengthLimit(QLineEdit* box, int maxLength)
-      : QObject(box), box_(box), max_(maxLength), last_(box->text()) {
-    setObjectName("nvqTypedLengthLimit");
+  explicit InputFilter(QLineEdit* box) : QObject(box), box_(box), last_(box->text()) {
+    setObjectName("nvqInputFilter");
     connect(box, &QLineEdit::textChanged, this, [this] { last_ = box_->text(); });
-    connect(box, &QLineEdit::textEdited, this, [this](const QString& t) { cut(t); });
+    connect(box, &QLineEdit::textEdited, this, [this] { edited(); });
+  }
+  static InputFilter* of(const QLineEdit* box) {
+    return box->findChild<InputFilter*>("nvqInputFilter", Qt::FindDirectChildrenOnly);
+  }
+  static InputFilter* make(QLineEdit* box) {
+    InputFilter* f = of(box);
+    return f ? f : new InputFilter(box);
   }
   int max() const { return max_; }
+  void setMax(int maxLength) { max_ = maxLength; }
+  void typeInserted() {
+    if (retypes_) return;
+    retypes_ = true;
+    box_->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress: {
+        if (retyping_) break;
+        // A key typed goes through the box's key handling by itself; what it puts in is
+        // its own character. The paste keys put in the clipboard instead.
+        auto k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        typedKey_ = !t.isEmpty() && t.at(0).isPrint() && !k->matches(QKeySequence::Paste) ? t : QString();
+        break;
+      }
+      case QEvent::Drop:
+        // A drop is an entry into the box, as a click would be, before its text goes in.
+        if (!box_->hasFocus()) {
+          box_->activateWindow();
+          box_->setFocus(Qt::MouseFocusReason);
+        }
+        typedKey_.clear();
+        break;
+      case QEvent::KeyRelease: case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease:
+      case QEvent::ContextMenu: case QEvent::DragEnter: case QEvent::InputMethod:
+      case QEvent::FocusIn: case QEvent::FocusOut:
+        typedKey_.clear();
+        break;
+      default: break;
+    }
+    return false;
+  }
 
  private:
-  void cut(QString text) {
+  void edited() {
+    if (retyping_) {
+      cut();
+      return;
+    }
+    const QString before = last_, now = box_->text();
+    qsizetype head = 0;
+    while (head < before.size() && head < now.size() && before[head] == now[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < now.size() - head &&
+           before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
+      ++tail;
+    const QString inserted = now.mid(head, now.size() - head - tail);
+    const bool typed = !typedKey_.isEmpty() && inserted == typedKey_;
+    typedKey_.clear();
+    if (!retypes_ || typed || inserted.isEmpty()) {
+      cut();
+      return;
+    }
+    retype(before, head, before.size() - head - tail, inserted);
+    // Handlers that heard of the edit before this one read the box again.
+    if (box_->text() != now) emit box_->textEdited(box_->text());
+  }
+
+  // Puts the text back as it was and types the inserted characters where they went in,
+  // over what they replaced. Line breaks, tabs and other control characters are keys of
+  // their own (Enter leaves a box), not text: they are dropped.
+  void retype(const QString& before, qsizetype at, qsizetype replaced, const QString& inserted) {
+    retyping_ = true;
+    box_->setText(before);
+    if (replaced > 0) box_->setSelection(static_cast<int>(at), static_cast<int>(replaced));
+    else box_->setCursorPosition(static_cast<int>(at));
+    const QList<uint> characters = inserted.toUcs4();
+    for (uint code : characters) {
+      const char32_t c = code;
+      const QString text = QString::fromUcs4(&c, 1);
+      if (!text.at(0).isPrint()) continue;
+      int key = Qt::Key_unknown;
+      if (c >= 'a' && c <= 'z') key = Qt::Key_A + static_cast<int>(c - 'a');
+      else if (c >= 0x20 && c < 0x7f) key = static_cast<int>(c);
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+      QCoreApplication::sendEvent(box_, &press);
+    }
+    retyping_ = false;
+  }
+
+  void cut() {
+    QString text = box_->text();
+    if (max_ <= 0) return;
     qsizetype allowed = std::max<qsizetype>(max_, last_.size());
     if (text.size() <= allowed || text.size() <= last_.size()) return;
     qsizetype excess = text.size() - allowed;
@@ -62,9 +158,39 @@ class TypedLengthLimit : public QObject {
     box_->setCursorPosition(static_cast<int>(from));
     emit box_->textEdited(text);
   }
+
   QLineEdit* box_;
-  int max_;
+  int max_ = 0;
+  bool retypes_ = false;
+  bool retyping_ = false;
+  QString typedKey_;
   QString last_;
+};
+
+// A choice box that takes typing holds what it shows: a typed text is the field's value at
+// once, and whatever the box shows when it is left or hidden (an inline completion
+// included) is stored then, so nothing typed is lost when the window goes or the case is
+// saved.
+class TypedChoice : public QObject {
+ public:
+  TypedChoice(QComboBox* box, Text& field) : QObject(box), box_(box), field_(field) {
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, [this] { store(); });
+    box->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut || e->type() == QEvent::Hide) store();
+    return false;
+  }
+
+ private:
+  void store() {
+    const std::string shown = box_->currentText().toStdString();
+    if (shown != field_.get()) field_.set(shown);
+  }
+  QComboBox* box_;
+  Text& field_;
 };
 
 }  // namespace
@@ -90,6 +216,7 @@ void bindChoice(QComboBox* box, Text& field) {
   QObject::connect(box, &QComboBox::activated, box, [box, &field](int i) {
     if (i >= 0) field.set(box->itemText(i).toStdString());
   });
+  if (box->isEditable() && box->lineEdit() && !box->lineEdit()->isReadOnly()) new TypedChoice(box, field);
 }
 
 void bindRows(QListWidget* list, Rows& field) {
@@ -131,14 +258,13 @@ CheckBinding* checkBinding(QCheckBox* box) {
   return box->findChild<CheckBinding*>("nvqCheckBinding", Qt::FindDirectChildrenOnly);
 }
 
-void setTypedLengthLimit(QLineEdit* box, int maxLength) {
-  delete box->findChild<TypedLengthLimit*>("nvqTypedLengthLimit", Qt::FindDirectChildrenOnly);
-  new TypedLengthLimit(box, maxLength);
-}
+void setTypedLengthLimit(QLineEdit* box, int maxLength) { InputFilter::make(box)->setMax(maxLength); }
 
 int typedLengthLimit(const QLineEdit* box) {
-  auto l = box->findChild<TypedLengthLimit*>("nvqTypedLengthLimit", Qt::FindDirectChildrenOnly);
-  return l ? l->max() : 0;
+  InputFilter* f = InputFilter::of(box);
+  return f ? f->max() : 0;
 }
+
+void typeInsertedText(QLineEdit* box) { InputFilter::make(box)->typeInserted(); }
 
 }  // namespace nvq

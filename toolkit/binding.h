@@ -23,7 +23,9 @@ namespace nvq {
 void bindText(QLineEdit* box, Text& field);
 
 // Works with editable and fixed-list combo boxes; a value that is not in the list shows
-// as the box's text in an editable box, as no selection in a fixed one.
+// as the box's text in an editable box, as no selection in a fixed one. A box that takes
+// typing stores what it shows: at once while typed into, and again when it is left or
+// hidden.
 void bindChoice(QComboBox* box, Text& field);
 
 // The rows of a list box, one per row of the field.
@@ -55,5 +57,13 @@ CheckBinding* checkBinding(QCheckBox* box);
 void setTypedLengthLimit(QLineEdit* box, int maxLength);
 // The limit set above, 0 when none.
 int typedLengthLimit(const QLineEdit* box);
+
+// For a box with a key filter: text put in by any way but typing (the context menu's
+// Paste, the paste keys, the X11 selection, drag and drop, an input method) is typed
+// instead, one character after the other, through the box's own key handling, so what the
+// filter refuses stays out and the typed length limit cuts what is left. Line breaks and
+// other control characters of that text are dropped. A drop enters the box first, as a
+// click would. The final text is reported again by textEdited.
+void typeInsertedText(QLineEdit* box);
 
 }  // namespace nvq

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "common/format.h"
+#include "toolkit/binding.h"
 
 namespace nvq {
 
@@ -62,6 +63,7 @@ void installAmountKeyFilter(QLineEdit* box, Text* unknownField) {
     if (t == ".") return box->text().contains('.');
     return !(t.size() == 1 && t[0] >= '0' && t[0] <= '9');
   });
+  typeInsertedText(box);
 }
 
 void formatOnLeaving(QLineEdit* box, std::function<Text*()> field) {

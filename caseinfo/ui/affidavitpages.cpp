@@ -277,6 +277,8 @@ void AffidavitWindow::assetAdd() {
                           "  " + padLeft(market, 11) + " " + padLeft(encumbrance, 11);
   if (Command1->text() == "Replace" && List2->currentRow() >= 0) delete List2->takeItem(List2->currentRow());
   addSortedRow(List2, row);
+  // Emptied, the description is matched again, which hides Clear and Delete.
+  old.clear();
   assign(r_.assetdesc, "", &AffidavitWindow::assetDescriptionChanged);
   assign(r_.assetowner, "Joint");
   assign(r_.assetvalue, "");
@@ -357,6 +359,12 @@ void AffidavitWindow::installmentAdd() {
   }
   const std::string payment = trim(r_.installpayment.get());
   const std::string balance = trim(r_.installbalance.get());
+  // A value wider than its column would shift the column after it, and a click on the row
+  // would read it back cut.
+  if (characters(payment) > 10 || characters(balance) > 10) {
+    dialogs_.message("The monthly payment and the balance due may have at most 10 characters each.");
+    return;
+  }
   const std::string description = padRight(trim(r_.installdesc.get()), 30);
   // Putting the padded description in the box runs the matching, which may select the row
   // being replaced; the typed amounts are what the row takes.
@@ -411,8 +419,11 @@ void AffidavitWindow::expenseDescriptionChanged() {
     const QSignalBlocker quiet(List3);
     List3->setCurrentRow(at);
   }
+  // The row's own spelling, as a click on the row gives it; a description that differs from
+  // it only by blanks keeps them while it is typed, so that typing can go on past the match.
   const std::string row = List3->item(at)->text().toStdString();
-  assign(r_.expenseamount, trim(QString::fromStdString(row).right(9).toStdString()));
+  if (description != trim(columns(row, 1, 30))) expenseRowClicked();
+  else assign(r_.expenseamount, trim(QString::fromStdString(row).right(9).toStdString()));
 }
 
 void AffidavitWindow::expenseRowClicked() {
@@ -437,6 +448,11 @@ void AffidavitWindow::expenseAdd() {
     return;
   }
   const std::string amount = r_.expenseamount.get().empty() ? std::string() : formattedAmountText(r_.expenseamount.get());
+  // The amount is read back as the row's last 9 characters.
+  if (characters(trim(amount)) > 9) {
+    dialogs_.message("The monthly amount may have at most 9 characters.");
+    return;
+  }
   const std::string row = padRight(trim(r_.expensedesc.get()), 30) + padLeft(trim(amount), 9);
   if (Command11->text() == "Replace Item" && List3->currentRow() >= 0) delete List3->takeItem(List3->currentRow());
   addSortedRow(List3, row);

@@ -2,6 +2,7 @@
 // copy of the case's child list and writes the whole copy back after every change.
 #include "caseinfo/childlist.h"
 #include "caseinfo/ui/caseinformationwindow.h"
+#include "toolkit/binding.h"
 #include "toolkit/twips.h"
 
 namespace nvq {
@@ -20,7 +21,7 @@ void CaseInformationWindow::loadqadcinfo() {
                             "Was this child born during the marriage?"};
   for (int k = 0; k < 6; ++k) makeLabel(k + 2, captions[k], 3100, 1200 + 350 * k, 3000);
   makeText(1, "", 6250, 1100, 2000, static_cast<int>(kChildNameWidth));
-  makeText(2, "", 6250, 1450, 2000, static_cast<int>(kChildDateWidth));
+  typeInsertedText(makeText(2, "", 6250, 1450, 2000, static_cast<int>(kChildDateWidth)));
   const QStringList answers{"No", "Yes"};
   for (int k = 1; k <= 4; ++k) makeCombo(k, answers, k == 4 ? "Yes" : "No", 6250, 1850 + 350 * (k - 1), 800);
   makeButton(2, "Add Child", 6250, 3300, 1200);

@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "caseinfo/ui/caseinformationwindow.h"
+#include "toolkit/binding.h"
 #include "toolkit/twips.h"
 
 namespace nvq {
@@ -160,6 +161,8 @@ void CaseInformationWindow::loadparentinfo() {
                              row.top, row.width, row.limit));
     member += 2;
   }
+  // The birth and marriage dates: what is pasted goes through their key filter.
+  for (int k = 27; k <= 30; ++k) typeInsertedText(Text1[k]);
 }
 
 void CaseInformationWindow::storetext1v3parentinfo() {

@@ -8,6 +8,7 @@
 #include "mainscreen/amountentry.h"
 #include "mainscreen/settingsfiles.h"
 #include "toolkit/activation.h"
+#include "toolkit/binding.h"
 #include "toolkit/fonts.h"
 #include "toolkit/keypreview.h"
 #include "toolkit/layout.h"
@@ -103,6 +104,7 @@ void WageCalculatorWindow::build() {
     for (const QLineEdit* b : col == 0 ? ncBoxes : cBoxes) {
       auto box = const_cast<QLineEdit*>(b);
       box->installEventFilter(this);
+      typeInsertedText(box);
       // Only what the user types recomputes; the results follow the box at once.
       bool wageBox = box == Text2 || box == Text9;
       connect(box, &QLineEdit::textEdited, this, [this, col, wageBox] {

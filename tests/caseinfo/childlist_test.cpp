@@ -19,6 +19,27 @@ TEST(ChildList, RowHasFixedColumns) {
   EXPECT_EQ(accented.substr(accented.size() - 17), " 01/01/01 N N N Y");
 }
 
+TEST(ChildList, RowsAreReadBackByTheirColumns) {
+  struct Case {
+    std::string row;
+    ChildRowParts parts;
+  } cases[] = {
+      {childRow("Anna", "03/04/01", kNoNoNoYes), {"Anna", "03/04/01", " N N N Y"}},
+      // A "/" in the name is no date.
+      {childRow("Smith/Jones Anna", "04/12/99", {true, false, false, true}), {"Smith/Jones Anna", "04/12/99", " Y N N Y"}},
+      {childRow("A/B/C", "01/01/01", kNoNoNoYes), {"A/B/C", "01/01/01", " N N N Y"}},
+      {childRow("José/Ortiz", "12/31/05", kNoNoNoYes), {"José/Ortiz", "12/31/05", " N N N Y"}},
+      {childRow(std::string(23, 'x'), "01/01/01", kNoNoNoYes), {std::string(23, 'x'), "01/01/01", " N N N Y"}},
+      {"Zoe", {"Zoe", "", ""}},  // cut short: what is there
+  };
+  for (const auto& c : cases) {
+    ChildRowParts got = childRowParts(c.row);
+    EXPECT_EQ(got.name, c.parts.name) << c.row;
+    EXPECT_EQ(got.birthDate, c.parts.birthDate) << c.row;
+    EXPECT_EQ(got.answers, c.parts.answers) << c.row;
+  }
+}
+
 TEST(ChildList, StopsAtTheFirstProblem) {
   struct Case { const char* name; const char* date; const char* message; } cases[] = {
       {"", "", "Please enter a name"},

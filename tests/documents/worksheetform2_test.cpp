@@ -2,6 +2,7 @@
 // build leaves of the case.
 #include <gtest/gtest.h>
 
+#include "caseinfo/childlist.h"
 #include "common/format.h"
 #include "documents/worksheetform2.h"
 #include "form1fixture.h"
@@ -180,6 +181,13 @@ const PieceCase kCases[] = {
       R"(Deviations: Travel \{costs\} \\ more\par)", R"(Respondent's Exhibit A)",
       R"(\tab I, JOHN SMITH, do hereby)", R"(\pard \tx6000\tab (Respondent)\par)"},
      {"No information about Qualified"}},
+
+    {"AChildWithASlashInTheNameKeepsNameAndDate",
+     [](Form2Fixture& f) {
+       f.caserecord.qadclist = std::vector<std::string>{childRow("Smith/Jones Anna", "04/12/99", {true, false, false, true})};
+     },
+     {R"(\plain\f0\fs18 \tab Smith/Jones Anna\tab 04/12/99\tab  Y N N Y\par)"},
+     {R"(\tab Smi\tab )"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Form2, Form2Pieces, ::testing::ValuesIn(kCases),

@@ -84,14 +84,35 @@ TEST_F(SettingsFiles, RememberWritesTheFourteenValuesInTheirOrder) {
   EXPECT_EQ((*lines)[13], "555-0101");
 }
 
-TEST_F(SettingsFiles, AMissingRememberedFileIsCreatedAndTheFieldsStayEmpty) {
+TEST_F(SettingsFiles, AMissingRememberedFileIsCreatedEmptyAndReadsAsEmptyValues) {
   Caserecord r;
   EXPECT_TRUE(loadRememberedOrCreate(dir_.string(), r));
   std::string expected;
-  for (int i = 0; i < 15; ++i) expected += "  \r\n";
+  for (int i = 0; i < 15; ++i) expected += "\r\n";
   EXPECT_EQ(readBytes(kRememberedFile), expected);
   EXPECT_EQ(r.county.get(), "");
   EXPECT_EQ(r.firmfax.get(), "");
+
+  // The next start reads the file it made: every value empty, nothing for a typed county to
+  // follow.
+  Caserecord next;
+  EXPECT_FALSE(loadRememberedOrCreate(dir_.string(), next));
+  next.forEachField([&](const char* name, FieldBase& f, int, const char*) {
+    for (const char* remembered : kRememberedFields)
+      if (std::string(name) == remembered) EXPECT_EQ(f.text(), "") << name;
+  });
+}
+
+TEST_F(SettingsFiles, RememberedValuesAreReadWithoutTheBlanksAroundThem) {
+  // As the program's earlier versions made the file: lines of two blanks, or values with
+  // blanks about them.
+  writeBytes(kRememberedFile, "  Polk \r\n  \r\n\tLee Law\r\n  \r\n");
+  Caserecord r;
+  EXPECT_FALSE(loadRememberedOrCreate(dir_.string(), r));
+  EXPECT_EQ(r.county.get(), "Polk");
+  EXPECT_EQ(r.lawyername.get(), "");
+  EXPECT_EQ(r.firmname.get(), "Lee Law");
+  EXPECT_EQ(r.firmstreet.get(), "");
 }
 
 TEST_F(SettingsFiles, AShortRememberedFileFillsWhatItHasAndIsNotRewritten) {

@@ -73,6 +73,46 @@ TEST(Binding, ChoiceBoxesTakePicksButNoTypingAndShowAnyValueFromCode) {
   delete box;
 }
 
+TEST(Binding, AnEditableChoiceBoxStoresWhatItShows) {
+  QWidget window;
+  Text month("January");
+  auto box = new QComboBox(&window);
+  box->setEditable(true);
+  box->addItems({"January", "February", "September"});
+  bindChoice(box, month);
+  auto other = new QLineEdit(&window);
+  other->move(0, 40);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  box->setFocus();
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box, "Sept.");
+  EXPECT_EQ(box->currentText(), "Sept.");
+  EXPECT_EQ(month.get(), "Sept.");  // typed, at once
+  other->setFocus();
+  EXPECT_EQ(month.get(), "Sept.");
+
+  // What the box shows when it is left is what it holds, a completion included.
+  box->setFocus();
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box, "Feb");
+  other->setFocus();
+  EXPECT_EQ(month.get(), box->currentText().toStdString());
+
+  // Text shown without an edit reported (as an inline completion shows it) is stored when the
+  // window goes.
+  box->setFocus();
+  box->lineEdit()->setText("Sept. 15");
+  window.hide();
+  EXPECT_EQ(month.get(), "Sept. 15");
+
+  month = "September";  // code still shows its value
+  EXPECT_EQ(box->currentText(), "September");
+  EXPECT_EQ(box->currentIndex(), 2);
+}
+
 TEST(Binding, ACheckBoxSetByCodeRunsItsClickAsAClickWould) {
   Check flag(1);
   QCheckBox box;

@@ -8,6 +8,7 @@
 #include <QComboBox>
 
 #include "pagesfixture.h"
+#include "support/pasting.h"
 #include "toolkit/activation.h"
 
 using namespace nvq;
@@ -188,6 +189,28 @@ TEST_F(Credits, AmountBoxesTakeDigitsAndLeaveFormattedWithoutRecalculating) {
 
   type(page->Text1, "A description longer than twenty-five");
   EXPECT_EQ(page->Text1->text().size(), 25);
+}
+
+TEST_F(Credits, PastedAmountsGoThroughTheKeyFilter) {
+  showActive(page.get());
+  const std::pair<QLineEdit*, Text*> boxes[] = {{page->Text2, &record.fedcredit1},
+                                                {page->Text4, &record.statecredit1},
+                                                {page->Text6, &record.fedcredit2},
+                                                {page->Text8, &record.statecredit2}};
+  for (PasteWay way : pasteWays()) {
+    for (const auto& [box, field] : boxes) {
+      const std::string where = std::string(pasteWayName(way)) + " into " + box->objectName().toStdString();
+      box->setFocus(Qt::MouseFocusReason);
+      *field = "";
+      paste(way, box, "$1,500");
+      EXPECT_EQ(box->text(), "1500") << where;
+      *field = "";
+      paste(way, box, "12a3456789.25");  // eight digits before the point, ten characters
+      EXPECT_EQ(box->text(), "12345678.2") << where;
+      EXPECT_EQ(field->get(), "12345678.2") << where;
+    }
+  }
+  EXPECT_EQ(recalculations, 0);
 }
 
 TEST_F(Credits, HelpOffersTheIrsTextAndTheLockHasItsOwnNote) {

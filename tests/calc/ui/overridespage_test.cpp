@@ -4,8 +4,11 @@
 #include "calc/ui/overridespage.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QKeySequence>
 
 #include "pagesfixture.h"
+#include "support/pasting.h"
 #include "toolkit/activation.h"
 #include "toolkit/twips.h"
 
@@ -88,6 +91,45 @@ TEST_F(Overrides, TaxBoxesTakeTenCharactersChildCareBoxesMore) {
   EXPECT_EQ(page->Text31->text(), "1234567890");
   type(page->Text4, "123456789012");
   EXPECT_EQ(page->Text4->text(), "123456789012");
+}
+
+TEST_F(Overrides, PastedTextGoesThroughTheKeyFilterOfAllTwentyBoxes) {
+  showPage();
+  QLineEdit* const taxBoxes[] = {page->Text31, page->Text32, page->Text37, page->Text38, page->Text39, page->Text40,
+                                 page->Text41, page->Text42, page->Text43, page->Text44, page->Text73, page->Text74};
+  QLineEdit* const childCareBoxes[] = {page->Text1, page->Text2, page->Text3, page->Text4,
+                                       page->Text5, page->Text6, page->Text7, page->Text8};
+  for (PasteWay way : pasteWays()) {
+    for (int kind = 0; kind < 2; ++kind) {
+      for (QLineEdit* box : kind == 0 ? std::vector<QLineEdit*>(std::begin(taxBoxes), std::end(taxBoxes))
+                                      : std::vector<QLineEdit*>(std::begin(childCareBoxes), std::end(childCareBoxes))) {
+        const std::string where = std::string(pasteWayName(way)) + " into " + box->objectName().toStdString();
+        box->setFocus(Qt::MouseFocusReason);
+        box->clear();
+        paste(way, box, "-1,234.5.6 x");
+        EXPECT_EQ(box->text(), "1234.56") << where;
+        box->clear();
+        paste(way, box, "123456789012");
+        // The tax boxes take ten characters, the child-care boxes any number.
+        EXPECT_EQ(box->text(), kind == 0 ? "1234567890" : "123456789012") << where;
+        leaveTo(page->Command2);
+      }
+    }
+  }
+  EXPECT_EQ(record.fedtaxoverride1.get(), "1234567890.00");
+  EXPECT_EQ(record.ccnetexpenseoverride2.get(), "123456789012.00");
+
+  // The paste keys paste here, through the filter as well.
+  std::vector<QKeyCombination> keys{QKeyCombination(Qt::ControlModifier, Qt::Key_V)};
+  if (QKeySequence::keyBindings(QKeySequence::Paste).contains(QKeySequence(Qt::ShiftModifier | Qt::Key_Insert)))
+    keys.push_back(QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert));
+  for (QKeyCombination k : keys) {
+    page->Text31->setFocus(Qt::MouseFocusReason);
+    page->Text31->clear();
+    QGuiApplication::clipboard()->setText("$2,500.75");
+    QTest::keyClick(page->Text31, k.key(), k.keyboardModifiers());
+    EXPECT_EQ(page->Text31->text(), "2500.75") << QKeySequence(k).toString().toStdString();
+  }
 }
 
 TEST_F(Overrides, EnterMovesThroughTheCycleAndIsDropped) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
 #include "caseinfo/ui/affidavitwindow.h"
 #include "documents/ui/windowtest_support.h"
+#include "support/pasting.h"
 #include "support/scripteddialogs.h"
 
 namespace nvq::testing {
@@ -97,6 +99,8 @@ TEST_F(AffidavitWindowTest, AssetsAreAddedReplacedAndDeletedAndStoredSorted) {
   type(window->Text5, "u");
   EXPECT_EQ(record.assetdebt.get(), "Unknown");
   window->Command1->click();
+  EXPECT_EQ(record.assetdesc.get(), "");
+  EXPECT_FALSE(window->Command17->isVisible());  // nothing left to clear
   type(window->Text3, "cabin");
   window->Combo1->setFocus();
   QTest::keyClicks(window->Combo1, "3");
@@ -119,6 +123,9 @@ TEST_F(AffidavitWindowTest, AssetsAreAddedReplacedAndDeletedAndStoredSorted) {
   record.assetdebt = "";
   type(window->Text5, "5000.00");
   window->Command1->click();
+  EXPECT_FALSE(window->Command17->isVisible());
+  EXPECT_FALSE(window->Command2->isVisible());
+  EXPECT_EQ(window->Command1->text(), "Add");
   EXPECT_EQ(stored(kRealEstate)[1], "FARM                            J    120000.00     5000.00");
   EXPECT_EQ(stored(kRealEstate).size(), 2u);
 
@@ -151,6 +158,48 @@ TEST_F(AffidavitWindowTest, AnEmptyDescriptionOrAnOverlongValueIsRefused) {
   EXPECT_EQ(window->List2->count(), 0);
 }
 
+TEST_F(AffidavitWindowTest, AnAmountWiderThanItsColumnIsRefusedBeforeARowIsMade) {
+  struct Case {
+    int section;
+    QLineEdit* description;
+    Text* amount;
+    QPushButton* add;
+    QListWidget* list;
+    int category;
+    std::string value;
+    bool fits;
+  } cases[] = {
+      {30, window->Text12, &record.expenseamount, window->Command11, window->List3, kMisc, "1234567.89", false},
+      {30, window->Text12, &record.expenseamount, window->Command11, window->List3, kMisc, "1234567", false},
+      {30, window->Text12, &record.expenseamount, window->Command11, window->List3, kMisc, "123456.78", true},
+      {31, window->Text14, &record.installpayment, window->Command13, window->List4, kInstallments, "1234567890.00", false},
+      {31, window->Text14, &record.installbalance, window->Command13, window->List4, kInstallments, "12345678901", false},
+      {31, window->Text14, &record.installbalance, window->Command13, window->List4, kInstallments, "1234567.89", true},
+  };
+  for (const auto& c : cases) {
+    window->setSection(c.section);
+    type(c.description, "Boat");
+    *c.amount = c.value;
+    const auto before = stored(c.category);
+    if (!c.fits) dialogs.expectMessage(c.section == 30 ? "The monthly amount may have at most 9 characters."
+                                                       : "The monthly payment and the balance due may have at most 10 "
+                                                         "characters each.");
+    c.add->click();
+    if (c.fits) {
+      ASSERT_EQ(stored(c.category).size(), before.size() + 1) << c.value;
+      const std::string row = stored(c.category).back();
+      EXPECT_EQ(row.size(), c.section == 30 ? 39u : 54u) << row;
+      EXPECT_NE(row.find(c.value), std::string::npos) << row;
+    } else {
+      EXPECT_EQ(stored(c.category), before) << c.value;
+      EXPECT_EQ(c.list->count(), static_cast<int>(before.size())) << c.value;
+      EXPECT_EQ(c.amount->get().substr(0, 7), c.value.substr(0, 7));  // the entry stays to be mended
+      *c.amount = "";
+      c.description->clear();
+    }
+  }
+}
+
 TEST_F(AffidavitWindowTest, InstallmentRowsKeepTheirColumns) {
   window->setSection(31);
   EXPECT_TRUE(window->Frame7->isVisible());
@@ -181,14 +230,22 @@ TEST_F(AffidavitWindowTest, SuggestedExpensesAreStoredOnlyWithTheFirstChange) {
   EXPECT_EQ(window->List3->count(), 10);
   EXPECT_TRUE(stored(kHouse).empty());
 
+  // A description equal to a row but for letter case takes the row's own spelling.
   type(window->Text12, "telephone");
   EXPECT_EQ(window->Command11->text(), "Replace Item");
+  EXPECT_EQ(record.expensedesc.get(), "Telephone");
+  EXPECT_EQ(window->Text12->text(), "Telephone");
   EXPECT_EQ(record.expenseamount.get(), "0.00");
   record.expenseamount = "";
   type(window->Text13, "45");
   window->Command11->click();
   ASSERT_EQ(stored(kHouse).size(), 10u);
-  EXPECT_EQ(stored(kHouse)[8], "telephone" + std::string(21, ' ') + "    45.00");
+  EXPECT_EQ(stored(kHouse)[8], "Telephone" + std::string(21, ' ') + "    45.00");
+  // Typing can go on past a match.
+  type(window->Text12, "TELEPHONE bill");
+  EXPECT_EQ(record.expensedesc.get(), "Telephone bill");
+  EXPECT_EQ(window->Command11->text(), "Add Item");
+  window->Command8->click();
   EXPECT_EQ(record.suggesteditemsplaced[0], "-1");
 
   // Recreation: a new item stores the six suggestions with it, and no second copy appears.
@@ -240,6 +297,65 @@ TEST_F(AffidavitWindowTest, AmountBoxesTakeDigitsAndOnePointAndAreFormattedOnLea
   EXPECT_EQ(record.swornmonth.get(), std::string(9, ' '));
   window->Command20->click();
   EXPECT_EQ(record.statusmonth.get(), std::string(10, ' '));
+}
+
+TEST_F(AffidavitWindowTest, PastedAmountsGoThroughTheKeyFilterOfEveryAmountBox) {
+  struct Box {
+    QLineEdit* box;
+    Text* field;
+    int section;
+    int limit;  // 0: none
+  } boxes[] = {
+      {window->Text4, &record.assetvalue, 5, 11},          {window->Text5, &record.assetdebt, 5, 11},
+      {window->Text6, &record.retainer1, 14, 10},          {window->Text7, &record.retainer2, 14, 10},
+      {window->Text8, &record.disability1, 16, 0},         {window->Text9, &record.deductionamounta1, 16, 0},
+      {window->Text10, &record.deductionamountb1, 16, 0},  {window->Text20, &record.disability2, 16, 0},
+      {window->Text22, &record.deductionamounta2, 16, 0},  {window->Text24, &record.deductionamountb2, 16, 0},
+      {window->Text13, &record.expenseamount, 30, 10},     {window->Text15, &record.installpayment, 31, 10},
+      {window->Text16, &record.installbalance, 31, 10},    {window->Text17, &record.reqchildsupport, 32, 0},
+      {window->Text18, &record.reqspousalsupport, 32, 0},  {window->Text19, &record.reqattorneyfees, 32, 0},
+  };
+  const std::string digits = "12345678901.5";
+  for (PasteWay way : pasteWays()) {
+    for (const Box& b : boxes) {
+      const std::string where = std::string(pasteWayName(way)) + " into " + b.box->objectName().toStdString();
+      window->setSection(b.section);
+      b.box->setFocus();
+      QCoreApplication::processEvents();
+      *b.field = "";
+      paste(way, b.box, "$12,345,678,901.5 a");
+      EXPECT_EQ(b.field->get(), b.limit ? digits.substr(0, b.limit) : digits) << where;
+      EXPECT_EQ(b.box->text().toStdString(), b.field->get()) << where;
+      *b.field = "";
+    }
+  }
+  // As typed, a "u" makes the asset values "Unknown".
+  window->setSection(5);
+  window->Text4->setFocus();
+  paste(PasteWay::ContextMenu, window->Text4, "u");
+  EXPECT_EQ(record.assetvalue.get(), "Unknown");
+}
+
+TEST_F(AffidavitWindowTest, ATypedDateInTheChoiceBoxesIsStored) {
+  window->setSection(3);
+  auto typeInto = [](QComboBox* box, const char* text) {
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, text);
+  };
+  typeInto(window->Combo4, "Sept.");
+  typeInto(window->Combo5, "15th");
+  typeInto(window->Combo6, "2007");
+  window->List1->setFocus();
+  EXPECT_EQ(record.statusmonth.get(), "Sept.");
+  EXPECT_EQ(record.statusday.get(), "15th");
+  EXPECT_EQ(record.statusyear.get(), "2007");
+
+  // Still in the box when the window goes: stored as shown.
+  typeInto(window->Combo7, "Oct");
+  window->hide();
+  EXPECT_EQ(record.swornmonth.get(), window->Combo7->currentText().toStdString());
+  EXPECT_EQ(record.swornmonth.get().substr(0, 3), "Oct");
 }
 
 TEST_F(AffidavitWindowTest, HelpShowsTheRecordOfTheSelectedRow) {

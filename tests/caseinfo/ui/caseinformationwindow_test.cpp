@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "caseinfofixture.h"
+#include "support/pasting.h"
 #include "toolkit/twips.h"
 
 using namespace nvq;
@@ -72,6 +73,40 @@ TEST_F(CaseInfoTest, ParentPageStoresWhatIsTypedAndFiltersDates) {
   EXPECT_EQ(record.name1.get(), "Pat Doe");  // the main screen's name stays
   // Other fields take any key.
   typeAndLeave(w, w.Text1[23], "123-45/6789");
+  EXPECT_EQ(record.pssn.get(), "123-45/6789");
+}
+
+TEST_F(CaseInfoTest, PastedDatesGoThroughTheDateKeyFilter) {
+  const std::pair<QString, QString> cases[] = {
+      {"5/7/06", "05/07/06"}, {"12-31-06", "12/31/06"}, {"13/45/99", "01/04/99"}, {"May 7", "7"}};
+  struct Field {
+    int row, member;
+    Text* stored;  // on the parent page, where leaving stores the field
+  } fields[] = {{3, 27, &record.pdob}, {3, 28, &record.rdob}, {3, 29, &record.pmdate}, {3, 30, &record.rmdate},
+                {26, 2, nullptr}};
+  CaseInformationWindow& w = open();
+  for (PasteWay way : pasteWays()) {
+    for (const Field& f : fields) {
+      w.List1->setListIndex(f.row);
+      QLineEdit* box = w.Text1[f.member];
+      ASSERT_TRUE(box);
+      for (const auto& [pasted, shows] : cases) {
+        const std::string where = std::string(pasteWayName(way)) + " into member " + std::to_string(f.member) +
+                                  ": " + pasted.toStdString();
+        box->setFocus();
+        box->clear();
+        paste(way, box, pasted);
+        EXPECT_EQ(box->text(), shows) << where;
+        w.List1->setFocus();
+        if (f.stored) EXPECT_EQ(f.stored->get(), shows.toStdString()) << where;
+      }
+    }
+  }
+  // Other fields take what is pasted.
+  w.List1->setListIndex(3);
+  w.Text1[23]->setFocus();
+  paste(PasteWay::ContextMenu, w.Text1[23], "123-45/6789");
+  w.List1->setFocus();
   EXPECT_EQ(record.pssn.get(), "123-45/6789");
 }
 

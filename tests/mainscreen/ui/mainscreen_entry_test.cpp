@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 
 #include "entryfixture.h"
+#include "mainscreen/amountentry.h"
+#include "support/pasting.h"
 
 using namespace nvq;
 using namespace nvq::testing;
@@ -144,6 +146,75 @@ TEST_F(AmountEntry, TheKeyFilterLetsInDigitsAndOnePoint) {
   EXPECT_EQ(s.Text5->text(), "7");
   key(Qt::Key_Backspace);
   EXPECT_EQ(s.Text5->text(), "");
+}
+
+// The case field shown by an amount box, by the box's name.
+template <class Field>
+void considerBox(Text*&, const QString&, const char*, Field&) {}
+void considerBox(Text*& found, const QString& control, const char* ctl, Text& field) {
+  if (control == ctl) found = &field;
+}
+Text* amountField(Caserecord& r, const QString& control) {
+  Text* found = nullptr;
+#define NVQ_FIND_BOX(name, type, line, ctl) considerBox(found, control, ctl, r.name);
+  NVQ_CASE_FIELDS_FORM1(NVQ_FIND_BOX)
+#undef NVQ_FIND_BOX
+  return found;
+}
+
+TEST_F(AmountEntry, PastedTextIsTakenAsIfTypedInEveryAmountBox) {
+  MainScreen& s = ready();
+  std::vector<int> numbers;
+  for (int n = 3; n <= 36; ++n)
+    if (s.amountBox(n)) numbers.push_back(n);
+  ASSERT_EQ(numbers.size(), 28u);
+  for (PasteWay way : pasteWays()) {
+    for (int n : numbers) {
+      QLineEdit* box = s.amountBox(n);
+      Text* field = amountField(record, box->objectName());
+      ASSERT_NE(field, nullptr) << n;
+      const std::string where = std::string(pasteWayName(way)) + " into " + box->objectName().toStdString();
+      chooseSection(n <= 10 ? 2 : n <= 26 ? 6 : 3);
+      *field = "";
+      click(box);
+      paste(way, box, "52,000.00");
+      EXPECT_EQ(box->text(), "52000.00") << where;
+      EXPECT_EQ(field->get(), "52000.00") << where;
+      // Left, it asks for its period as a typed amount does.
+      if (n == 16 || n == 24) dialogs.expectMessage("automatically lowers");
+      key(Qt::Key_Return);
+      choosePeriodRow(0);
+      EXPECT_EQ(field->get(), "52000.00") << where;
+    }
+  }
+}
+
+TEST_F(AmountEntry, PastedTextMeetsTheWageRuleTheLimitAndTheFilter) {
+  MainScreen& s = ready();
+  chooseSection(2);
+  struct Case {
+    QLineEdit* box;
+    QString pasted;
+    QString shows;
+  } cases[] = {
+      {s.Text3, "123,456,789.99", "12345678.9"},  // eight digits without a point, then the limit
+      {s.Text4, "123,456,789.99", "123456789."},   // ten characters
+      {s.Text5, "fifty dollars", ""},
+      {s.Text5, "1.2.3", "1.23"},
+  };
+  for (PasteWay way : pasteWays()) {
+    for (const auto& c : cases) {
+      click(c.box);
+      c.box->selectAll();
+      key(Qt::Key_Backspace);
+      paste(way, c.box, c.pasted);
+      EXPECT_EQ(c.box->text(), c.shows) << pasteWayName(way) << ": " << c.pasted.toStdString();
+      c.box->selectAll();
+      key(Qt::Key_Backspace);
+      key(Qt::Key_Return);  // left empty: recalculated, no period asked
+      EXPECT_TRUE(s.List3->isHidden());
+    }
+  }
 }
 
 TEST_F(AmountEntry, LeavingFormatsAndAsksForAPeriodOnlyForAChange) {

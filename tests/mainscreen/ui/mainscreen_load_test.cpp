@@ -86,7 +86,7 @@ TEST_F(MainScreenLoad, PreparesTheScreenForANewCase) {
 TEST_F(MainScreenLoad, AMissingRememberedFileIsCreatedAndAPresentOneFillsTheCase) {
   loaded();
   std::string expected;
-  for (int i = 0; i < 15; ++i) expected += "  \r\n";
+  for (int i = 0; i < 15; ++i) expected += "\r\n";
   EXPECT_EQ(readFile(file("nvqmem.txt")), expected);
   EXPECT_EQ(record.county.get(), "");
 

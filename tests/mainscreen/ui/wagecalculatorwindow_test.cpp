@@ -10,6 +10,7 @@
 #include "common/caserecord.h"
 #include "mainscreen/ui/wagecalculatorwindow.h"
 #include "mainscreenfixture.h"
+#include "support/pasting.h"
 #include "support/scripteddialogs.h"
 
 using namespace nvq;
@@ -65,6 +66,31 @@ TEST_F(WageCalculatorTest, TheBoxesTakeOnlyAFigure) {
   EXPECT_EQ(window.Text1->text(), "12345678.55");
   QTest::keyClick(window.Text1, Qt::Key_Backspace);
   EXPECT_EQ(window.Text1->text(), "12345678.5");
+}
+
+TEST_F(WageCalculatorTest, PastedTextIsTakenAsTypedInAllEightBoxes) {
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  for (PasteWay way : pasteWays()) {
+    for (QLineEdit* box : {window.Text1, window.Text2, window.Text3, window.Text4, window.Text5, window.Text9,
+                           window.Text7, window.Text8}) {
+      const std::string where = std::string(pasteWayName(way)) + " into " + box->objectName().toStdString();
+      box->setFocus(Qt::MouseFocusReason);
+      box->clear();
+      paste(way, box, "1,234,567,890.55");  // eight digits before the point at most
+      EXPECT_EQ(box->text(), "12345678.55") << where;
+      box->clear();
+      paste(way, box, "forty");
+      EXPECT_EQ(box->text(), "") << where;
+    }
+  }
+  window.Text1->setFocus();
+  paste(PasteWay::ContextMenu, window.Text1, "40 hours");
+  window.Text2->setFocus();
+  paste(PasteWay::ContextMenu, window.Text2, "$20.00");
+  EXPECT_EQ(window.Label7->text(), "$41,600.00");  // the yearly income follows the pasted figures
+  EXPECT_EQ(window.Label10->text(), "$30.00");
 }
 
 // "Use This" hands the yearly wage over as an amount typed into the wage box is kept:
