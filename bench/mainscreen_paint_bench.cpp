@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -32,6 +33,10 @@ void leaveAmountBox(benchmark::State& bench, bool splitMode) {
   nvq::bench::MainScreenProgram program;
   program.showOnIncomes();
   nvq::MainScreen& s = *program.screen;
+  // On a real display the window is painted only once the window system has exposed it.
+  for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+       !(s.windowHandle() && s.windowHandle()->isExposed()) && std::chrono::steady_clock::now() < until;)
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
   if (splitMode) {
     // Split custody entered as the Split button leaves it: one child with each parent.
     program.state.split = 2;
