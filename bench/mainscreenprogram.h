@@ -41,6 +41,7 @@ class AnsweringDialogs : public Dialogs {
 class NoPrograms : public platform::ProgramStarter {
  public:
   platform::StartResult start(const std::string&, const std::vector<std::string>&) override { return {}; }
+  platform::StartResult canStart(const std::string&) const override { return {}; }
 };
 
 struct MainScreenProgram {

@@ -33,6 +33,7 @@ class NoStarter : public nvq::platform::ProgramStarter {
   nvq::platform::StartResult start(const std::string&, const std::vector<std::string>&) override {
     return {};
   }
+  nvq::platform::StartResult canStart(const std::string&) const override { return {}; }
 };
 
 class NoPrinters : public nvq::Printers {

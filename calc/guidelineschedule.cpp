@@ -1,12 +1,11 @@
 #include "calc/guidelineschedule.h"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "common/textfile.h"
 
 namespace nvq {
 
@@ -134,23 +133,10 @@ std::string GuidelineSchedule::filePath(double supportChildren) const {
 
 ScheduleLookup GuidelineSchedule::lookup(double supportChildren, double custodialIncome,
                                          double noncustodialIncome) {
-  // Plain POSIX reads: this runs seven times for every change of input in split custody.
-  std::string path = filePath(supportChildren);
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {ScheduleStatus::Missing, 0};
-  buffer_.clear();
-  char chunk[8192];
-  for (;;) {
-    ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return {ScheduleStatus::Missing, 0};
-    }
-    if (got == 0) break;
-    buffer_.append(chunk, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
+  // The buffer is kept between lookups: this runs seven times for every change of input in
+  // split custody.
+  if (readFileInto(filePath(supportChildren), buffer_) != ReadProblem::None)
+    return {ScheduleStatus::Missing, 0};
   return searchSchedule(buffer_, custodialIncome, noncustodialIncome);
 }
 

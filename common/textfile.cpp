@@ -1,13 +1,15 @@
 #include "common/textfile.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
 
 namespace nvq {
 namespace {
@@ -126,58 +128,169 @@ std::vector<std::string> splitTextLines(std::string_view data) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string data;
-  try {
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure&) {
-    return std::nullopt;  // a read error, such as a folder of that name
+namespace {
+
+std::string fileKind(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a folder";
+  if (S_ISFIFO(mode)) return "it is not a regular file, but a named pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is not a regular file, but a device";
+  if (S_ISSOCK(mode)) return "it is not a regular file, but a socket";
+  return "it is not a regular file";
+}
+
+ReadProblem failRead(ReadProblem problem, std::string why, std::string* reason) {
+  if (reason) *reason = std::move(why);
+  return problem;
+}
+
+}  // namespace
+
+ReadProblem readFileInto(const std::string& path, std::string& bytes, std::size_t limit,
+                         std::string* reason) {
+  bytes.clear();
+  // Non-blocking, so that opening a named pipe with no writer returns at once; the type is
+  // checked on what was opened, not on the name, which may change in between.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    int e = errno;
+    return failRead(e == ENOENT || e == ENOTDIR ? ReadProblem::Missing : ReadProblem::Unreadable,
+                    std::strerror(e), reason);
   }
-  if (in.bad()) return std::nullopt;
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    int e = errno;
+    ::close(fd);
+    return failRead(ReadProblem::Unreadable, std::strerror(e), reason);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return failRead(ReadProblem::NotAFile, fileKind(st.st_mode), reason);
+  }
+  auto tooLarge = [&] {
+    ::close(fd);
+    bytes.clear();
+    return failRead(ReadProblem::TooLarge, "it is larger than " + std::to_string(limit) + " bytes",
+                    reason);
+  };
+  if (static_cast<std::uintmax_t>(st.st_size) > limit) return tooLarge();
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  // The size may change while the file is read: one byte past the limit is enough to know.
+  char chunk[16384];
+  for (;;) {
+    std::size_t want = std::min(sizeof chunk, limit - bytes.size() + 1);
+    ssize_t got = ::read(fd, chunk, want);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      int e = errno;
+      ::close(fd);
+      bytes.clear();
+      return failRead(ReadProblem::Unreadable, std::strerror(e), reason);
+    }
+    if (got == 0) break;
+    bytes.append(chunk, static_cast<std::size_t>(got));
+    if (bytes.size() > limit) return tooLarge();
+  }
+  ::close(fd);
+  return ReadProblem::None;
+}
+
+std::optional<std::string> readFileBytes(const std::string& path, std::size_t limit) {
+  std::string bytes;
+  if (readFileInto(path, bytes, limit) != ReadProblem::None) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::vector<std::string>> readTextLines(const std::string& path, std::size_t limit) {
+  std::string data;
+  if (readFileInto(path, data, limit) != ReadProblem::None) return std::nullopt;
   return splitTextLines(data);
 }
 
-bool writeTextLines(const std::string& path, const std::vector<std::string>& lines,
-                    std::string* error) {
+std::string textFileBytes(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const auto& l : lines) {
     bytes += utf8ToCp1252(l);
     bytes += "\r\n";
   }
-  return writeFileBytes(path, bytes, error);
+  return bytes;
 }
 
-bool writeFileBytes(const std::string& path, std::string_view bytes, std::string* error) {
-  std::string tmp = path + ".new~";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) {
-    if (error) *error = std::strerror(errno);
-    return false;
+bool writeTextLines(const std::string& path, const std::vector<std::string>& lines,
+                    std::string* error, FileAccess access) {
+  return writeFileBytes(path, textFileBytes(lines), error, access);
+}
+
+namespace {
+
+// A fresh file in the folder of `path`, named after it with a random tail and a leading dot
+// (so no listing of client files or documents shows it). Exclusive creation: a name that
+// exists in any form, a symbolic link included, is never opened.
+int createFreshFile(const std::string& path, mode_t mode, std::string& name) {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937_64 generator{std::random_device{}() ^
+                                         static_cast<std::uint64_t>(::getpid()) << 32};
+  std::size_t slash = path.find_last_of('/');
+  std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = folder + "." + base + ".";
+    for (int i = 0; i < 8; ++i) name += kLetters[generator() % (sizeof kLetters - 1)];
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
   }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  errno = EEXIST;
+  return -1;
+}
+
+bool failWrite(int e, const std::string& why, std::string* error) {
+  if (error) *error = why;
+  errno = e;
+  return false;
+}
+
+}  // namespace
+
+bool writeFileBytes(const std::string& path, std::string_view bytes, std::string* error,
+                    FileAccess access) {
+  struct stat old;
+  const bool replacing = ::stat(path.c_str(), &old) == 0;
+  if (replacing) {
+    if (S_ISDIR(old.st_mode)) return failWrite(EISDIR, "There is a folder of that name", error);
+    if (!S_ISREG(old.st_mode))
+      return failWrite(EACCES, "There is a device, a pipe or another special file of that name", error);
+    // Root may write anything, so the permission bits are looked at too: a file marked
+    // read-only is never silently replaced.
+    if (::access(path.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0)
+      return failWrite(EACCES, "The file is read-only", error);
+  }
+  std::string tmp;
+  int fd = createFreshFile(path, access == FileAccess::Shared ? 0666 : 0600, tmp);
+  if (fd < 0) {
+    int e = errno;
+    return failWrite(e, std::strerror(e), error);
+  }
   int saved = 0;
-  if (ok && std::fflush(f) != 0) ok = false;
-  if (ok && fsync(fileno(f)) != 0) ok = false;
-  if (!ok) saved = errno;
-  if (std::fclose(f) != 0 && ok) {
-    ok = false;
-    saved = errno;
+  std::size_t done = 0;
+  while (saved == 0 && done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) saved = n < 0 ? errno : EIO;
+    else done += static_cast<std::size_t>(n);
   }
   // The new file takes the place of the old one with the old one's permissions: a client
-  // file kept private stays private.
-  struct stat old;
-  if (ok && ::stat(path.c_str(), &old) == 0) (void)::chmod(tmp.c_str(), old.st_mode & 07777);
-  if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
-    ok = false;
+  // file kept private stays private, one shared with the office stays shared.
+  if (saved == 0 && replacing && access != FileAccess::OwnerOnly &&
+      ::fchmod(fd, old.st_mode & 07777) != 0)
     saved = errno;
+  if (saved == 0 && ::fsync(fd) != 0) saved = errno;
+  if (::close(fd) != 0 && saved == 0) saved = errno;
+  if (saved == 0 && std::rename(tmp.c_str(), path.c_str()) != 0) saved = errno;
+  if (saved != 0) {
+    ::unlink(tmp.c_str());
+    return failWrite(saved, std::strerror(saved), error);
   }
-  if (!ok) {
-    std::remove(tmp.c_str());
-    if (error) *error = std::strerror(saved ? saved : EIO);
-  }
-  return ok;
+  return true;
 }
 
 }  // namespace nvq

@@ -26,16 +26,54 @@ void appendUtf8(std::string& out, char32_t c);
 // bare CR, and a last line without an end still counts.
 std::vector<std::string> splitTextLines(std::string_view bytes);
 
-// The file's lines as splitTextLines gives them. No value when the file cannot be opened.
-std::optional<std::vector<std::string>> readTextLines(const std::string& path);
+// ---- reading --------------------------------------------------------------------------
+// Every file the program reads goes through readFileInto: only a regular file is read (a
+// link to one is fine), and never more than `limit` bytes, so a named pipe, a device or an
+// endless file planted under a file's name is refused at once instead of freezing the
+// program or filling its memory.
 
-// Writes each line followed by CR LF, in Windows-1252. The file is written beside its
-// final name and moved into place only when complete, so a failed write leaves the old
-// file as it was. Returns false on any failure, with the reason in *error when given.
+// No text file of the program comes near this.
+inline constexpr std::size_t kLargestTextFile = 16u * 1024 * 1024;
+
+enum class ReadProblem { None, Missing, NotAFile, TooLarge, Unreadable };
+
+// Reads the whole file into `bytes` (emptied first). On a problem `bytes` is empty and
+// *reason, when given, says why in words fit for a message ("No such file or directory",
+// "it is not a regular file, but a named pipe").
+ReadProblem readFileInto(const std::string& path, std::string& bytes,
+                         std::size_t limit = kLargestTextFile, std::string* reason = nullptr);
+// The same, returning the bytes; no value on any problem.
+std::optional<std::string> readFileBytes(const std::string& path, std::size_t limit = kLargestTextFile);
+
+// The file's lines as splitTextLines gives them. No value when the file cannot be read as
+// readFileInto reads it.
+std::optional<std::vector<std::string>> readTextLines(const std::string& path,
+                                                      std::size_t limit = kLargestTextFile);
+
+// ---- writing --------------------------------------------------------------------------
+// Every file the program writes goes through writeFileBytes: the bytes go into a fresh file
+// of our own in the same folder (a unique name, created exclusively, so nothing planted in
+// the folder is ever written through), which takes the file's name only when complete and
+// flushed. A failed write leaves the old file as it was. A file the user may not write
+// (no write permission, or marked read-only) is not replaced.
+
+enum class FileAccess {
+  Shared,           // a new file as the umask allows
+  OwnerOnlyWhenNew, // a new file readable by its owner only (0600)
+  OwnerOnly,        // always 0600, even in place of a file that was readable by others
+};
+
+// The bytes of the lines, each followed by CR LF, in Windows-1252.
+std::string textFileBytes(const std::vector<std::string>& lines);
+
+// Writes the lines as textFileBytes gives them, in the way of writeFileBytes.
 bool writeTextLines(const std::string& path, const std::vector<std::string>& lines,
-                    std::string* error = nullptr);
+                    std::string* error = nullptr, FileAccess access = FileAccess::Shared);
 
-// Writes the bytes unchanged, in the same all-or-nothing way as writeTextLines.
-bool writeFileBytes(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+// Writes the bytes unchanged. A replaced file keeps its permissions unless `access` is
+// OwnerOnly. Returns false on any failure, with the reason in *error when given and in
+// errno.
+bool writeFileBytes(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                    FileAccess access = FileAccess::Shared);
 
 }  // namespace nvq

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "common/settingsfile.h"
 #include "common/textcase.h"
+#include "common/textfile.h"
+#include "mainscreen/clientfile.h"
 #include "mainscreen/settingsfiles.h"
 
 namespace nvq::companions {
@@ -37,11 +39,14 @@ std::vector<std::string> listClientFiles(const std::string& folder) {
   return names;
 }
 
-std::string defaultFromFolder(const platform::Folders& folders, const std::string& currentFolder) {
-  std::string lastYear = folders.mapWindowsFixedPath(kLastYearFolder);
+std::string defaultFromFolder(const std::string& programFolder, const std::string& homeFolder) {
+  std::string lastYear = readFirstLine(inFolder(programFolder, kLastYearFolderFile)).value_or("");
+  const std::size_t first = lastYear.find_first_not_of(" \t");
+  const std::size_t last = lastYear.find_last_not_of(" \t");
+  lastYear = first == std::string::npos ? std::string() : lastYear.substr(first, last - first + 1);
   std::error_code ec;
-  if (!lastYear.empty() && fs::is_directory(lastYear, ec)) return lastYear;
-  return currentFolder;
+  if (!lastYear.empty() && lastYear[0] == '/' && fs::is_directory(lastYear, ec)) return lastYear;
+  return homeFolder;
 }
 
 CopyResult copyClientFiles(const std::string& from, const std::string& to, const std::vector<std::string>& names,
@@ -56,23 +61,16 @@ CopyResult copyClientFiles(const std::string& from, const std::string& to, const
   for (const auto& name : names) {
     const std::string source = inFolder(from, name);
     const std::string target = inFolder(to, name);
-    {
-      std::ifstream probe(source, std::ios::binary);
-      if (!probe) {
-        result.failed = true;
-        result.reason = "cannot read " + source;
-        return result;
-      }
+    std::string bytes, why;
+    if (readFileInto(source, bytes, kLargestClientFile, &why) != ReadProblem::None) {
+      result.failed = true;
+      result.reason = "cannot read " + source + ": " + why;
+      return result;
     }
     if (fs::exists(target, ec) && !(replace && replace(name))) continue;
-    const std::string part = target + ".part";
-    fs::copy_file(source, part, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(part, target, ec);
-    if (ec) {
-      std::error_code ignored;
-      fs::remove(part, ignored);
+    if (!writeFileBytes(target, bytes, &why, FileAccess::OwnerOnlyWhenNew)) {
       result.failed = true;
-      result.reason = "cannot copy " + source + " to " + target + ": " + ec.message();
+      result.reason = "cannot copy " + source + " to " + target + ": " + why;
       return result;
     }
     ++result.copied;

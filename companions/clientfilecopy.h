@@ -9,15 +9,17 @@
 namespace nvq::companions {
 
 inline constexpr const char* kClientFileCopierTitle = "nvqcopy";
-// Last year's program folder as the Windows program named it.
-inline constexpr const char* kLastYearFolder = "c:\\Program Files\\2005 Norvane";
+// Last year's program folder is a setting: its path on the first line of this file in the
+// program folder. Last year's program lay wherever its user put it.
+inline constexpr const char* kLastYearFolderFile = "nvq-lastyearfolder.txt";
 
 // The names of the folder's client files (the pattern "*.dat;*.nvq", any case of the
 // extension, as Windows matched it), sorted as the file list shows them.
 std::vector<std::string> listClientFiles(const std::string& folder);
 
-// The FROM folder at start: last year's folder where it exists, else the current folder.
-std::string defaultFromFolder(const platform::Folders& folders, const std::string& currentFolder);
+// The FROM folder at start: last year's program folder where the setting names an existing
+// folder by its full path, else the user's home folder, from which any folder is reached.
+std::string defaultFromFolder(const std::string& programFolder, const std::string& homeFolder);
 
 struct CopyResult {
   bool failed = false;

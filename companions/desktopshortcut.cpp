@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/textfile.h"
 #include "mainscreen/settingsfiles.h"
 
 namespace nvq::companions {
@@ -27,17 +28,22 @@ ShortcutStatus createDesktopShortcut(const platform::Folders& folders) {
   s.Text5 = kShortcutFile;
   fs::create_directories(s.Text1, ec);
   const std::string target = inFolder(s.Text1, kShortcutFile);
-  const std::string part = target + ".part";
+  std::string why;
+  auto launcher = readFileBytes(s.Text4);
+  if (!launcher) {
+    s.reason = "cannot read the launcher " + s.Text4;
+    return s;
+  }
+  if (!writeFileBytes(target, *launcher, &why)) {
+    s.reason = "cannot copy the launcher to " + target + ": " + why;
+    return s;
+  }
+  // Desktops start only a launcher marked executable.
   ec.clear();
-  fs::copy_file(s.Text4, part, fs::copy_options::overwrite_existing, ec);
-  if (!ec)
-    fs::permissions(part, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
-                    fs::perm_options::add, ec);
-  if (!ec) fs::rename(part, target, ec);
+  fs::permissions(target, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                  fs::perm_options::add, ec);
   if (ec) {
-    std::error_code ignored;
-    fs::remove(part, ignored);
-    s.reason = "cannot copy the launcher to " + target + ": " + ec.message();
+    s.reason = "cannot mark the launcher " + target + " executable: " + ec.message();
     return s;
   }
   s.copied = true;

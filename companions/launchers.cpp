@@ -3,13 +3,18 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/outsidedocuments.h"
 #include "mainscreen/settingsfiles.h"
 
 namespace nvq::companions {
 
 namespace fs = std::filesystem;
 
-bool viewEntireGuidelines(const std::string& programFolder, platform::ProgramStarter& starter) {
+bool viewEntireGuidelines(const std::string& programFolder, platform::ProgramStarter& starter, Dialogs& dialogs) {
+  if (auto missing = missingDocumentMessage(programFolder, "guidelines.rtf")) {
+    dialogs.message(*missing);
+    return false;
+  }
   return starter.start(inFolder(programFolder, "nvq-wp.exe"), {inFolder(programFolder, "guidelines.rtf")}).started;
 }
 
@@ -56,6 +61,8 @@ bool viewAssociatedDocument(GuidelineDocument which, const std::string& programF
               "processor that can view these documents, may want to examine your file associations for DOC files.";
 
   std::string text = lookupText(associations.findExecutable(document, programFolder));
+  if (text == "No file was found.")
+    if (auto missing = missingDocumentMessage(programFolder, document)) text += "\r\r" + *missing;
   if (text.rfind("No v", 0) == 0) {
     dialogs.message(noViewer);
     return true;

@@ -14,8 +14,9 @@ namespace nvq::companions {
 inline constexpr const char* kGuidelinesViewerTitle = "nvq-viewguide";
 
 // Whole guidelines: program folder + "nvq-wp" with program folder + "guidelines.rtf". A
-// launcher that cannot be started is passed over; the viewer stays open.
-bool viewEntireGuidelines(const std::string& programFolder, platform::ProgramStarter& starter);
+// launcher that cannot be started is passed over; the viewer stays open. A document that is
+// not installed is named, with the folder it belongs in.
+bool viewEntireGuidelines(const std::string& programFolder, platform::ProgramStarter& starter, Dialogs& dialogs);
 
 // Guidelines online: "linkrelay" with the web site + "/documents/guidelines.pdf".
 void viewGuidelinesOnline(const std::string& webSite, platform::ProgramStarter& starter, Dialogs& dialogs);

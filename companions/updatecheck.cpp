@@ -4,8 +4,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "common/textfile.h"
@@ -51,6 +49,15 @@ std::optional<double> listedSize(const std::string& text) {
   for (char c : number)
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+')) return std::nullopt;
   return value;
+}
+
+void updaterMissing(UpdateCheckServices& s, const platform::StartResult& why, bool mainProgramRuns) {
+  s.dialogs.messageBox(Message{
+      std::string("The updater (") + kUpdaterName + ") could not be started: " + why.reason +
+          "\r\rIt belongs in the program folder, " + s.programFolder + ".  " +
+          (mainProgramRuns ? "Norvane 2006 has not been closed.  " : "") +
+          "Please re-install it and check for updates again.",
+      Buttons::OK, Icon::Exclamation, 1, {}});
 }
 
 }  // namespace
@@ -114,10 +121,7 @@ UpdateCheckOutcome runUpdateCheck(UpdateCheckServices& s, UpdateCheckStatus& sta
     status.Label1 = "Failure trying to read filelist - " + status.Label1;
     return UpdateCheckOutcome::DownloadFailed;
   }
-  {
-    std::ifstream in(localCopy, std::ios::binary);
-    status.Text1 = cp1252ToUtf8(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-  }
+  status.Text1 = cp1252ToUtf8(readFileBytes(localCopy).value_or(std::string()));
   status.Label1 = "Success reading filelist - " + status.Label1;
 
   // A list served with LF line ends is kept with CR LF ends, as every text file here.
@@ -146,15 +150,18 @@ UpdateCheckOutcome runUpdateCheck(UpdateCheckServices& s, UpdateCheckStatus& sta
       Buttons::YesNo, Icon::None, 1, "Norvane 2006"});
   if (answer != Answer::Yes) return UpdateCheckOutcome::Declined;
 
+  // The close signal cannot be taken back: the main program, perhaps with an unsaved case,
+  // is closed only for an updater that will start (named bare, it is found beside the
+  // checker, in the program folder).
+  if (auto usable = s.starter.canStart(kUpdaterName); !usable) {
+    updaterMissing(s, usable, true);
+    return UpdateCheckOutcome::UpdaterMissing;
+  }
   // The updater runs whether or not the main program was still there to be closed.
   s.closeSignal.sendAltF9("NORVANE");
   auto started = s.starter.start(kUpdaterName);
   if (!started) {
-    s.dialogs.messageBox(Message{
-        std::string("The updater (") + kUpdaterName + ") could not be started: " + started.reason +
-            "\r\rIt belongs in the program folder, " + s.programFolder +
-            ".  Please re-install it and check for updates again.",
-        Buttons::OK, Icon::Exclamation, 1, {}});
+    updaterMissing(s, started, false);
     return UpdateCheckOutcome::UpdaterMissing;
   }
   return UpdateCheckOutcome::UpdaterStarted;

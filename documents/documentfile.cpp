@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 
 #include "common/textfile.h"
 
@@ -38,27 +37,14 @@ std::string programFolderPath(const std::string& folder, const std::string& name
 }
 
 int writeDocumentFile(const std::string& path, const std::string& text) {
-  errno = 0;
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
-    int e = errno;
-    // Opening for output creates the file, so "not found" means the folder is missing.
-    if (e == ENOENT) return fileerror::kPathNotFound;
-    return classicErrorNumber(e ? e : EIO);
-  }
   std::string bytes = utf8ToCp1252(text);
   bytes += "\r\n";
-  errno = 0;
-  std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), f);
-  int e = written == bytes.size() ? 0 : (errno ? errno : EIO);
-  if (std::fflush(f) != 0 && e == 0) e = errno ? errno : EIO;
-  if (std::fclose(f) != 0 && e == 0) e = errno ? errno : EIO;
-  if (e != 0) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-    return classicErrorNumber(e);
-  }
-  return 0;
+  // Documents carry social security numbers and incomes: owner-only, whatever stood there.
+  if (writeFileBytes(path, bytes, nullptr, FileAccess::OwnerOnly)) return 0;
+  int e = errno;
+  // Writing creates the file, so "not found" means the folder is missing.
+  if (e == ENOENT) return fileerror::kPathNotFound;
+  return classicErrorNumber(e ? e : EIO);
 }
 
 std::string timeOfDayStamp(const std::tm& t) {

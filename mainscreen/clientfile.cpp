@@ -1,12 +1,9 @@
 #include "mainscreen/clientfile.h"
 
-#include <cerrno>
+#include <cctype>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
+#include <string_view>
 
 #include "common/format.h"
 #include "common/textcase.h"
@@ -16,7 +13,6 @@
 
 namespace nvq {
 
-namespace fs = std::filesystem;
 using namespace clientfile;
 
 const std::array<const char*, 88>& computedResultNames() {
@@ -274,7 +270,10 @@ class CurrentLayoutReader {
   }
 
   std::string notes() const {
-    if (shift_ == 0) return unescapeNotes(line(kNotesLine));
+    // Only this year's files write the note escaped; in a file of an earlier year a
+    // backslash is a backslash ("C:\new\notes").
+    if (shift_ == 0)
+      return r_.marker == kCurrentMarker ? unescapeNotes(line(kNotesLine)) : line(kNotesLine);
     std::string joined;
     for (long i = 0; i <= shift_; ++i) {
       if (i) joined += '\n';
@@ -398,40 +397,37 @@ ClientFileResult readClientFile(const std::vector<std::string>& lines, Caserecor
 
 // ---- OPEN A FILE -------------------------------------------------------------------------
 
-namespace {
-
-// No client file comes near this; a bigger file is not read into memory at all.
-constexpr std::uintmax_t kLargestClientFile = 16u * 1024 * 1024;
-
-}  // namespace
-
 ClientFileResult openClientFile(const std::string& path, OpenSource source,
                                 const Caserecord& current, const std::string& programFolder,
                                 Dialogs& dialogs) {
   ClientFileResult r;
-  std::error_code ec;
-  fs::file_status st = fs::status(path, ec);
-  if (path.empty() || !fs::exists(st)) {
-    refuse(r, OpenProblem::NotFound, upperPath(path) + "  -  NOT FOUND", dialogs);
-    return r;
-  }
   auto unreadable = [&](const std::string& why) {
     refuse(r, OpenProblem::Unreadable,
            "The file " + path + " could not be read.\r\r" + why + ".\r\r" + kCaseUnchanged, dialogs);
     return r;
   };
-  if (fs::is_directory(st)) return unreadable("It is a folder");
-  std::uintmax_t size = fs::file_size(path, ec);
-  if (!ec && size > kLargestClientFile) {
-    refuse(r, OpenProblem::NotAClientFile,
-           "The file " + path + " is not a client file of this program.\r\r" + kCaseUnchanged, dialogs);
-    return r;
+  std::string bytes, why;
+  switch (path.empty() ? ReadProblem::Missing : readFileInto(path, bytes, kLargestClientFile, &why)) {
+    case ReadProblem::None:
+      break;
+    case ReadProblem::Missing:
+      refuse(r, OpenProblem::NotFound, upperPath(path) + "  -  NOT FOUND", dialogs);
+      return r;
+    case ReadProblem::TooLarge:
+      refuse(r, OpenProblem::NotAClientFile,
+             "The file " + path + " is too large to be a client file of this program.\r\r" + kCaseUnchanged,
+             dialogs);
+      return r;
+    case ReadProblem::NotAFile:
+    case ReadProblem::Unreadable:
+      why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+      return unreadable(why);
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return unreadable(std::strerror(errno));
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return unreadable(std::strerror(errno));
-  std::vector<std::string> lines = splitTextLines(bytes);
+  // Some editors begin a file they save with a UTF-8 byte-order mark; it is no part of the
+  // marker line.
+  std::string_view content = bytes;
+  if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
+  std::vector<std::string> lines = splitTextLines(content);
 
   if (source == OpenSource::OpenDialog && lines.size() == static_cast<std::size_t>(kDosProgramLineCount)) {
     refuse(r, OpenProblem::DosProgramFile,

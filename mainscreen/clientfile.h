@@ -9,6 +9,7 @@
 // the whole file was read and its password was given. Anything else leaves the case as it
 // was.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ inline constexpr const char* kEndStream = "end stream";
 inline constexpr int kPasswordLine = 783;
 inline constexpr int kBeginStreamLine = 784;
 inline constexpr int kNotesLine = 382;
+// No case comes near this size; a bigger file is neither read nor written.
+inline constexpr std::size_t kLargestClientFile = 16u * 1024 * 1024;
 // A text file of exactly this many lines comes from the old DOS program.
 inline constexpr int kDosProgramLineCount = 235;
 
@@ -38,8 +41,8 @@ inline constexpr int kDosProgramLineCount = 235;
 const std::array<const char*, 88>& computedResultNames();
 
 // The case notes are the one value that may hold line breaks; on their line a break is
-// "\n" and a backslash "\\". Any other backslash reads as itself, so notes of older files
-// that hold one (a folder name) read back unchanged.
+// "\n" and a backslash "\\" in files marked "XNVQ06". Files of the years before hold the
+// note as typed, and it is read as it stands.
 std::string escapeNotes(const std::string& notes);
 std::string unescapeNotes(const std::string& line);
 

@@ -98,8 +98,14 @@ SaveResult saveClientFile(const SaveRequest& request, const Caserecord& casereco
   }
 
   if (result.outcome != SaveOutcome::Failed) {
-    std::vector<std::string> lines = writeClientFile(caserecord, calc, state, request.showWeekly, checkValue);
-    if (writeTextLines(result.path, lines, &result.error)) {
+    std::string bytes =
+        textFileBytes(writeClientFile(caserecord, calc, state, request.showWeekly, checkValue));
+    if (bytes.size() > kLargestClientFile) {
+      // OPEN A FILE would refuse it: a file that cannot be opened again is no save.
+      result.outcome = SaveOutcome::Failed;
+      result.error = "The case is too large for a client file: its affidavit lists would make the file larger "
+                     "than the program can open again. Shorten the affidavit lists and save again";
+    } else if (writeFileBytes(result.path, bytes, &result.error, FileAccess::OwnerOnlyWhenNew)) {
       result.outcome = SaveOutcome::Saved;
     } else {
       result.outcome = SaveOutcome::Failed;

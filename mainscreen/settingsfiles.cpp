@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
+#include <cmath>
 
 #include "common/caserecord.h"
 #include "common/format.h"
@@ -44,11 +43,10 @@ std::optional<std::uint32_t> parseColourValue(const std::string& text) {
     return v;
   }
   auto n = parseNumberSetting(t);
-  if (!n || *n != static_cast<double>(static_cast<long long>(*n))) return std::nullopt;
-  long long whole = static_cast<long long>(*n);
-  // A 32-bit value: system colours are negative when written as a decimal number.
-  if (whole < -2147483648LL || whole > 4294967295LL) return std::nullopt;
-  return static_cast<std::uint32_t>(whole);
+  // A 32-bit value: system colours are negative when written as a decimal number. The range
+  // is tested on the double, before any conversion, which a larger number would not survive.
+  if (!n || !(*n >= -2147483648.0 && *n <= 4294967295.0) || *n != std::trunc(*n)) return std::nullopt;
+  return static_cast<std::uint32_t>(static_cast<long long>(*n));
 }
 
 std::optional<std::uint32_t> readColourFile(const std::string& path) {
@@ -86,11 +84,9 @@ std::vector<std::string> lineEndRepairFiles() {
 }
 
 LineEndRepair repairLineEnds(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return LineEndRepair::Missing;
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return LineEndRepair::Missing;
-  in.close();
+  auto read = readFileBytes(path);
+  if (!read) return LineEndRepair::Missing;
+  const std::string& data = *read;
 
   std::string converted;
   std::size_t pos = 0;

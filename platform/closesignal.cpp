@@ -14,6 +14,7 @@ namespace nvq::platform {
 namespace {
 
 constexpr std::string_view kRequest = "ALT+F9 ";
+constexpr std::string_view kWatch = "WATCH\n";
 constexpr std::size_t kMaxLine = 512;
 constexpr auto kLineWait = std::chrono::milliseconds(250);
 
@@ -128,6 +129,7 @@ CloseSignalServer::~CloseSignalServer() {
     if (::lstat(path_.c_str(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_)
       ::unlink(path_.c_str());
   }
+  for (int c : watchers_) ::close(c);
 }
 
 bool CloseSignalServer::listen(std::string* error, std::optional<std::string> socketPath) {
@@ -202,6 +204,17 @@ void CloseSignalServer::serve(int connection) {
     ::close(connection);
     return;
   }
+  if (line == kWatch) {
+    // Copies that have ended since they began watching are let go first.
+    std::erase_if(watchers_, [](int w) {
+      pollfd p{w, POLLIN, 0};
+      if (::poll(&p, 1, 0) <= 0) return false;
+      ::close(w);
+      return true;
+    });
+    watchers_.push_back(connection);
+    return;
+  }
   if (!closeRequestMatches(line, caption_)) {
     sendAll(connection, "NO\n");
     ::close(connection);
@@ -210,6 +223,31 @@ void CloseSignalServer::serve(int connection) {
   sendAll(connection, "OK\n");
   acknowledged_.push_back(connection);
   if (onClose_) onClose_();
+}
+
+std::optional<int> watchCloseSignalHolder(const std::string& socketPath, std::string* error) {
+  sockaddr_un addr;
+  if (!makeAddress(socketPath, addr)) {
+    setError(error, "the socket path is too long: " + socketPath);
+    return std::nullopt;
+  }
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) {
+    setError(error, std::string("cannot make a socket: ") + std::strerror(errno));
+    return std::nullopt;
+  }
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+    setError(error, "nobody listens at " + socketPath);
+    ::close(fd);
+    return std::nullopt;
+  }
+  auto peer = peerCredentials(fd);
+  if (!peer || !isSameUser(*peer, ::geteuid()) || !sendAll(fd, kWatch)) {
+    setError(error, "the copy at " + socketPath + " cannot be watched");
+    ::close(fd);
+    return std::nullopt;
+  }
+  return fd;
 }
 
 LocalCloseSignalSender::LocalCloseSignalSender(std::optional<std::string> socketPath,

@@ -32,7 +32,10 @@ bool closeRequestMatches(std::string_view message, std::string_view caption);
 
 // Listens for the close signal. Event-loop friendly: watch fd() for reading and call
 // handleReadable(); it never blocks for long (a connected client has a quarter of a second
-// to send its line). A request from another user is dropped unanswered.
+// to send its line). A request from another user is dropped unanswered. A second copy of
+// the program that could not have the socket asks to watch this one: its connection is
+// kept open, unanswered, until this copy ends, so the second copy learns of the end and
+// takes the socket over.
 class CloseSignalServer {
  public:
   using Handler = std::function<void()>;
@@ -67,7 +70,15 @@ class CloseSignalServer {
   // Connections whose close request was accepted stay open until this program ends, so the
   // sender can wait for the end of the connection as a sign that the program has gone.
   std::vector<int> acknowledged_;
+  // The other copies waiting for this one to end; closed only after the socket's name is
+  // free again.
+  std::vector<int> watchers_;
 };
+
+// For a copy of the program that could not have the socket because another copy listens:
+// a connection to that copy that becomes readable (end of file) when it ends, however it
+// ends. No value (reason in *error) when nobody of this user listens at the path.
+std::optional<int> watchCloseSignalHolder(const std::string& socketPath, std::string* error = nullptr);
 
 enum class CloseSignalResult {
   Delivered,         // the main program took the request

@@ -2,12 +2,12 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <pwd.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "common/textfile.h"
 
 namespace nvq::platform {
 namespace {
@@ -83,10 +83,8 @@ std::string LinuxFolders::configFolder() const {
 
 std::string LinuxFolders::desktopFolder() const {
   std::string home = homeFolder();
-  std::ifstream in(xdgBase("XDG_CONFIG_HOME", ".config/") + "user-dirs.dirs");
-  if (in) {
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string desktop = desktopFromUserDirs(text, home);
+  if (auto text = readFileBytes(xdgBase("XDG_CONFIG_HOME", ".config/") + "user-dirs.dirs")) {
+    std::string desktop = desktopFromUserDirs(*text, home);
     if (!desktop.empty()) return desktop;
   }
   return withSlash(home) + "Desktop/";
@@ -94,6 +92,16 @@ std::string LinuxFolders::desktopFolder() const {
 
 std::string LinuxFolders::startMenuFolder() const {
   return xdgBase("XDG_DATA_HOME", ".local/share/") + "applications/";
+}
+
+std::string installedProgramFolder() {
+  std::ifstream in(xdgBase("XDG_CONFIG_HOME", ".config/") + "norvane2006/installed-program-folder.txt");
+  std::string line;
+  if (in && std::getline(in, line)) {
+    line = trim(line);
+    if (!line.empty() && line[0] == '/') return line;
+  }
+  return xdgBase("XDG_DATA_HOME", ".local/share/") + "norvane2006";
 }
 
 std::string desktopFromUserDirs(const std::string& fileText, const std::string& home) {

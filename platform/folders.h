@@ -39,6 +39,12 @@ class LinuxFolders : public Folders {
   static std::string homeFolder();
 };
 
+// The program folder of this user's installation: the one scripts/install.sh recorded in
+// the configuration folder ("installed-program-folder.txt"), else where it installs by
+// default, $XDG_DATA_HOME/norvane2006 (else ~/.local/share/norvane2006). Without a
+// trailing "/". Nothing is made.
+std::string installedProgramFolder();
+
 // The desktop folder named by the text of a "user-dirs.dirs" file, as xdg-user-dir reads it:
 // XDG_DESKTOP_DIR="$HOME/..." or an absolute path; "" when the text names none.
 std::string desktopFromUserDirs(const std::string& fileText, const std::string& home);

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <variant>
 
 #include "common/textcase.h"
 #include "platform/folders.h"
@@ -132,19 +133,37 @@ void LinuxProgramStarter::setEnvironment(const std::string& name, std::optional<
   environmentChanges_[name] = std::move(value);
 }
 
-StartResult LinuxProgramStarter::start(const std::string& program,
-                                       const std::vector<std::string>& arguments) {
+namespace {
+// The file start() runs for `program`, or the errno of why there is none it may run.
+std::variant<std::string, int> programPath(const std::string& program) {
   std::string name = withoutExeSuffix(program);
-  if (name.empty()) return failure(ENOENT);
+  if (name.empty()) return ENOENT;
   std::string path;
   if (name.find('/') != std::string::npos) {
     path = name;
   } else if (auto found = findBareName(name)) {
     path = *found;
   } else {
-    return failure(ENOENT);
+    return ENOENT;
   }
-  if (int e = precheck(path)) return failure(e);
+  if (int e = precheck(path)) return e;
+  return path;
+}
+}  // namespace
+
+StartResult LinuxProgramStarter::canStart(const std::string& program) const {
+  auto path = programPath(program);
+  if (const int* e = std::get_if<int>(&path)) return failure(*e);
+  StartResult r;
+  r.started = true;
+  return r;
+}
+
+StartResult LinuxProgramStarter::start(const std::string& program,
+                                       const std::vector<std::string>& arguments) {
+  auto found = programPath(program);
+  if (const int* e = std::get_if<int>(&found)) return failure(*e);
+  std::string path = std::get<std::string>(found);
 
   // Everything the child needs is prepared here: between fork and exec only
   // async-signal-safe calls are allowed, since the GUI runs several threads.

@@ -29,6 +29,10 @@ class ProgramStarter {
   // then along PATH.
   virtual StartResult start(const std::string& program,
                             const std::vector<std::string>& arguments = {}) = 0;
+  // Whether start() would find `program` as a file it may run, found the same way; nothing
+  // is started. For a caller that must not take a step it cannot undo before a start that
+  // is bound to fail.
+  virtual StartResult canStart(const std::string& program) const = 0;
 };
 
 // Starts programs as detached processes (a double fork, so no zombie is left). They inherit
@@ -37,6 +41,7 @@ class LinuxProgramStarter : public ProgramStarter {
  public:
   StartResult start(const std::string& program,
                     const std::vector<std::string>& arguments = {}) override;
+  StartResult canStart(const std::string& program) const override;
 
   // Changes to the inherited environment for programs started later: a value sets the
   // variable, no value removes it.

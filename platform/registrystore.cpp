@@ -1,16 +1,10 @@
 #include "platform/registrystore.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "common/textcase.h"
+#include "common/textfile.h"
 #include "platform/folders.h"
 
 namespace nvq::platform {
@@ -68,7 +62,7 @@ FileRegistryStore::FileRegistryStore(std::optional<std::string> file)
 
 FileRegistryStore::Contents FileRegistryStore::load() const {
   Contents contents;
-  std::ifstream in(file_, std::ios::binary);
+  std::istringstream in(readFileBytes(file_).value_or(std::string()));
   std::string line;
   Key* current = nullptr;
   while (std::getline(in, line)) {
@@ -112,25 +106,7 @@ bool FileRegistryStore::save(const Contents& contents) const {
     for (const auto& [foldedName, nv] : key.values)
       out << (nv.first.empty() ? std::string("@") : quote(nv.first)) << '=' << quote(nv.second) << '\n';
   }
-  std::string data = out.str();
-
-  std::string tmpl = file_ + ".XXXXXX";
-  int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = true;
-  std::size_t done = 0;
-  while (ok && done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += static_cast<std::size_t>(n);
-  }
-  if (ok && ::fchmod(fd, 0600) != 0) ok = false;
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(tmpl.c_str(), file_.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(tmpl.c_str());
-  return ok;
+  return writeFileBytes(file_, out.str(), nullptr, FileAccess::OwnerOnly);
 }
 
 bool FileRegistryStore::createKey(const std::string& keyPath) {

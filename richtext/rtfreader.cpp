@@ -1,7 +1,6 @@
 #include "richtext/rtfreader.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QTextDocument>
 #include <QTextOption>
@@ -491,20 +490,14 @@ std::unique_ptr<QTextDocument> readRtf(const QByteArray& rtf, LoadResult* result
 }
 
 bool loadRtfFile(const QString& path, QTextDocument& doc, QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error)
-      *error = QStringLiteral("The file %1 cannot be opened: %2")
-                   .arg(QDir::toNativeSeparators(path), file.errorString());
-    return false;
-  }
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
+  std::string bytes, why;
+  if (readFileInto(path.toStdString(), bytes, kLargestDocument, &why) != ReadProblem::None) {
     if (error)
       *error = QStringLiteral("The file %1 cannot be read: %2")
-                   .arg(QDir::toNativeSeparators(path), file.errorString());
+                   .arg(QDir::toNativeSeparators(path), QString::fromStdString(why));
     return false;
   }
+  const QByteArray data = QByteArray::fromStdString(bytes);
   LoadResult result;
   if (!readRtfInto(data, doc, &result)) {
     if (error)

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <memory>
 
 class QTextDocument;
@@ -31,6 +32,9 @@ std::unique_ptr<QTextDocument> readRtf(const QByteArray& rtf, LoadResult* result
 // Replaces the content and page setup of doc with the RTF text. On failure doc is left
 // as it was.
 bool readRtfInto(const QByteArray& rtf, QTextDocument& doc, LoadResult* result = nullptr);
+
+// No document of the program comes near this; a larger file is not read.
+inline constexpr std::size_t kLargestDocument = 64u * 1024 * 1024;
 
 // Reads an RTF file into doc. On failure doc is left as it was and *error (when given)
 // says why, naming the file.

@@ -41,6 +41,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/qtdialogs.h"
 #include "toolkit/qtfiledialogs.h"
+#include "toolkit/watchedprogram.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -187,7 +188,9 @@ int main(int argc, char** argv) {
   preview.twentyPercentTool = [&twentyTool] { twentyTool.run(); };
 
   // The About box, the configuration dialog, the online services menu and the order page.
-  nvq::ConfigurationSeams configSeams{seams.setViewingOption};
+  nvq::ConfigurationSeams configSeams;
+  configSeams.setViewingOption = seams.setViewingOption;
+  configSeams.startShortcutMaker = nvq::startWatched;
   nvq::SatelliteWindows satellites(
       {dialogs, starter, programFolder, [&mainScreen] { return mainScreen.frameGeometry().topLeft(); },
        backToMain, [&mainScreen] { return mainScreen.clientFolder().toStdString(); }},

@@ -64,6 +64,7 @@ SharedCustodyCalculator* ScenarioCalculators::newSharedCustody() {
     if (showMainScreen) showMainScreen();
   };
   w->mainScreenCorner = [this] { return mainScreenCorner ? mainScreenCorner() : QPoint(); };
+  w->message = [this](const std::string& text) { dialogs_.message(text); };
   if (custodialColour_.isValid()) w->colourCustodialBoxes(custodialColour_);
   sharedCustodyWindow_ = w;
   return w;

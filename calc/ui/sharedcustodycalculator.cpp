@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "calc/ui/scenarioboxes.h"
+#include "common/outsidedocuments.h"
 #include "toolkit/activation.h"
 #include "toolkit/fonts.h"
 #include "toolkit/layout.h"
@@ -169,6 +170,11 @@ void SharedCustodyCalculator::sharedExpenseQuestionaire() {
   // The document's path goes to the word-processor launcher as one argument; a failure to
   // start it is not reported.
   quietly([this] {
+    // The questionnaire is the publisher's, not part of this build: say where it belongs.
+    if (auto missing = missingDocumentMessage(programFolder_, "sharedexpense.doc")) {
+      if (message) message(*missing);
+      return;
+    }
     starter_.start(programFolder_ + "nvq-wp.exe", {programFolder_ + "sharedexpense.doc"});
   });
 }

@@ -40,6 +40,7 @@ class SharedCustodyCalculator : public QWidget {
   std::function<void()> doform1;              // Worksheet Form 1
   std::function<void()> showMainScreen;       // Exit
   std::function<QPoint()> mainScreenCorner;   // the main screen's outer top-left corner
+  std::function<void(const std::string&)> message;  // a message box with the program's title
 
   // The FORMS-PRINT menu's presets: each parent's choices in the other position.
   void presetFromMainScreen();

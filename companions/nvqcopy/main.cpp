@@ -14,10 +14,11 @@ int main(int argc, char** argv) {
   using namespace nvq::companions;
   std::error_code ec;
   std::string current = std::filesystem::current_path(ec).string();
-  nvq::platform::LinuxFolders folders;
   nvq::QtDialogs dialogs;
   dialogs.setProgramTitle(kClientFileCopierTitle);
-  ClientFileCopier window(defaultFromFolder(folders, current), current, dialogs);
+  ClientFileCopier window(defaultFromFolder(nvq::platform::LinuxFolders::executableFolder(),
+                                            nvq::platform::LinuxFolders::homeFolder()),
+                          current, dialogs);
   dialogs.setParent(&window);
   QObject::connect(&window, &ClientFileCopier::ended, &app, &QApplication::quit, Qt::QueuedConnection);
   window.show();

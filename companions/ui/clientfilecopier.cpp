@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include "companions/clientfilecopy.h"
 #include "mainscreen/settingsfiles.h"
@@ -93,7 +94,31 @@ QTreeView* ClientFileCopier::folderList(QFileSystemModel* model) {
   view->setModel(model);
   for (int c = 1; c < model->columnCount(); ++c) view->hideColumn(c);
   view->header()->hide();
+  // The model reads and sorts folders in the background: the folders on the way down to the
+  // one in use get their rows only later, and the place the view scrolled to before then is
+  // lost. Until the user takes the view in hand, the folder in use is brought back into
+  // sight whenever the rows change.
+  auto keepInSight = [this, view] {
+    if (userMoved_.contains(view)) return;
+    if (QModelIndex current = view->currentIndex(); current.isValid())
+      view->scrollTo(current, QAbstractItemView::PositionAtCenter);
+  };
+  connect(model, &QAbstractItemModel::rowsInserted, view, keepInSight);
+  connect(model, &QAbstractItemModel::layoutChanged, view, keepInSight);
+  view->viewport()->installEventFilter(this);
+  view->verticalScrollBar()->installEventFilter(this);
+  view->installEventFilter(this);
   return view;
+}
+
+bool ClientFileCopier::eventFilter(QObject* watched, QEvent* e) {
+  const QEvent::Type t = e->type();
+  if (t == QEvent::MouseButtonPress || t == QEvent::Wheel || t == QEvent::KeyPress) {
+    for (QTreeView* view : {Dir1, Dir2})
+      if (watched == view || watched == view->viewport() || watched == view->verticalScrollBar())
+        userMoved_.insert(view);
+  }
+  return QWidget::eventFilter(watched, e);
 }
 
 void ClientFileCopier::showFolder(QTreeView* view, QFileSystemModel* model, const std::string& folder) {
@@ -101,8 +126,11 @@ void ClientFileCopier::showFolder(QTreeView* view, QFileSystemModel* model, cons
   while (path.size() > 1 && path.endsWith('/')) path.chop(1);
   QModelIndex index = model->index(path);
   if (!index.isValid()) return;
+  // The whole way down from the root is opened, so the user sees where the files come from
+  // and go to, not a closed root.
+  for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) view->expand(up);
   view->setCurrentIndex(index);
-  view->scrollTo(index);
+  view->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void ClientFileCopier::setFromFolder(const std::string& folder) {

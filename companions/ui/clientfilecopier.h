@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeView>
 #include <QWidget>
 
@@ -40,6 +41,7 @@ class ClientFileCopier : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
@@ -55,6 +57,7 @@ class ClientFileCopier : public QWidget {
   std::string from_;
   std::string to_;
   bool ended_ = false;
+  QSet<QTreeView*> userMoved_;  // trees the user has clicked, scrolled or typed in
 };
 
 }  // namespace nvq::companions

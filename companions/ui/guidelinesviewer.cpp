@@ -35,7 +35,7 @@ GuidelinesViewer::GuidelinesViewer(std::string programFolder, std::string webSit
   Label1->setStyleSheet("color: #C00000; background: transparent;");
   twips::move(Label1, 4365, 3120);
 
-  connect(Command2, &QPushButton::clicked, this, [this] { viewEntireGuidelines(programFolder_, starter_); });
+  connect(Command2, &QPushButton::clicked, this, [this] { viewEntireGuidelines(programFolder_, starter_, dialogs_); });
   connect(Command5, &QPushButton::clicked, this,
           [this] { viewGuidelinesOnline(webSite_, starter_, dialogs_); });
   connect(Command1, &QPushButton::clicked, this, [this] {

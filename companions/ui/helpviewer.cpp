@@ -1,12 +1,33 @@
 #include "companions/ui/helpviewer.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QResizeEvent>
 
+#include "common/textfile.h"
 #include "mainscreen/settingsfiles.h"
 #include "toolkit/twips.h"
 
 namespace nvq::companions {
+
+namespace {
+
+// Pages and their pictures are read as every file of the program is read: a pipe or a
+// device in a page's place shows nothing instead of freezing the viewer.
+class HelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (!url.isLocalFile()) return QTextBrowser::loadResource(type, name);
+    std::string bytes;
+    if (readFileInto(url.toLocalFile().toStdString(), bytes) != ReadProblem::None) return {};
+    return QByteArray::fromStdString(bytes);
+  }
+};
+
+}  // namespace
 
 HelpViewer::HelpViewer(std::string programFolder, std::string webSite, platform::ProgramStarter& starter,
                        Dialogs& dialogs, QWidget* parent)
@@ -23,7 +44,7 @@ HelpViewer::HelpViewer(std::string programFolder, std::string webSite, platform:
   p.setColor(QPalette::Window, QColor(0xBD, 0xDB, 0xBB));  // &H00BBDBBD&
   setPalette(p);
 
-  WebBrowser1 = new QTextBrowser(this);
+  WebBrowser1 = new HelpBrowser(this);
   twips::place(WebBrowser1, 120, 240, 6015, 4335);
   // Every link passes through followLink: pages of the program folder show here, web
   // addresses go to the browser, anything else is not opened.
@@ -48,7 +69,7 @@ HelpViewer::HelpViewer(std::string programFolder, std::string webSite, platform:
   Label6 = label("  Help", 4440, "#804040");
   Label4 = label("Exit", 5400, "#FF0000");
 
-  connect(Label5, &ClickLabel::clicked, this, [this] { WebBrowser1->setSource(startPage()); });
+  connect(Label5, &ClickLabel::clicked, this, [this] { showPage(startPage()); });
   connect(Label1, &ClickLabel::clicked, WebBrowser1, &QTextBrowser::backward);
   connect(Label2, &ClickLabel::clicked, WebBrowser1, &QTextBrowser::forward);
   connect(Label3, &ClickLabel::clicked, WebBrowser1, &QTextBrowser::reload);
@@ -57,7 +78,7 @@ HelpViewer::HelpViewer(std::string programFolder, std::string webSite, platform:
 
   // Load.
   Frame1->setVisible(true);
-  WebBrowser1->setSource(startPage());
+  showPage(startPage());
   layoutControls();
 }
 
@@ -71,8 +92,22 @@ void HelpViewer::followLink(const QUrl& link) {
   if (scheme == "http" || scheme == "https") {
     starter_.start("linkrelay.exe", {target.toString(QUrl::FullyEncoded).toStdString()});
   } else if (target.isLocalFile()) {
-    WebBrowser1->setSource(target);
+    showPage(target);
   }
+}
+
+void HelpViewer::showPage(const QUrl& page) {
+  const QString path = page.toLocalFile();
+  if (QFileInfo(path).isFile()) {
+    WebBrowser1->setSource(page);
+    return;
+  }
+  // The browser would show an empty white page; say what is missing and where it belongs.
+  WebBrowser1->setHtml(
+      QString("<html><body><h2>This help page is not installed</h2>"
+              "<p>The file <b>%1</b> was not found in the program folder, <b>%2</b>.</p>"
+              "<p>Installing the program again puts the help pages back.</p></body></html>")
+          .arg(QFileInfo(path).fileName().toHtmlEscaped(), QFileInfo(path).absolutePath().toHtmlEscaped()));
 }
 
 void HelpViewer::resizeEvent(QResizeEvent* e) {

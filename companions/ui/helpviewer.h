@@ -40,6 +40,8 @@ class HelpViewer : public QWidget {
 
  private:
   void followLink(const QUrl& link);
+  // A page of the program folder, or a page saying that it is missing.
+  void showPage(const QUrl& page);
   void layoutControls();
   void explain();
   void endProgram();

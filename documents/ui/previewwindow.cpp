@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -16,6 +15,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "common/textfile.h"
 #include "documents/ui/printerlist.h"
 #include "toolkit/twips.h"
 #include "documents/viewsettings.h"
@@ -145,10 +145,9 @@ void PreviewWindow::create() {
 }
 
 bool PreviewWindow::loadFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) return false;
+  std::string bytes;
+  if (readFileInto(path.toStdString(), bytes, richtext::kLargestDocument) != ReadProblem::None) return false;
+  QByteArray data = QByteArray::fromStdString(bytes);
   auto doc = std::make_unique<QTextDocument>();
   doc->setUndoRedoEnabled(false);
   if (!richtext::readRtfInto(data, *doc)) return false;

@@ -132,12 +132,22 @@ void ConfigurationDialog::check3Click() {
 }
 
 void ConfigurationDialog::createDesktopIcon() {
-  if (!context_.starter.start(inFolder(context_.programFolder, "nvq-createicon.exe"))) {
+  const std::string maker = inFolder(context_.programFolder, "nvq-createicon.exe");
+  // The success message waits for the maker's word: a maker that fails says "Unable to
+  // create icon" itself, and nothing here may claim the opposite. The dialog may be gone by
+  // then; the message needs only the program's dialogs.
+  Dialogs& dialogs = context_.dialogs;
+  const bool started = seams_.startShortcutMaker
+                           ? seams_.startShortcutMaker(maker,
+                                                       [&dialogs](bool made) {
+                                                         if (made) dialogs.message("A desktop icon has been created");
+                                                       })
+                           : context_.starter.start(maker).started;
+  if (!started) {
     context_.dialogs.message("Unable to create the desktop icon");
     return;
   }
   context_.starter.start(inFolder(context_.programFolder, "2006-NVQ-register.exe"));
-  context_.dialogs.message("A desktop icon has been created");
 }
 
 void ConfigurationDialog::chooseWordProcessor() {

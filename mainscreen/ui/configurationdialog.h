@@ -23,6 +23,9 @@ struct ConfigurationSeams {
   // Ticks or clears one of the viewing window's boxes as a user would: `weekly` its Check2
   // (weekly support, `showweekly`), else its Check1 (uncovered medical percentage).
   std::function<void(bool weekly, bool ticked)> setViewingOption;
+  // Starts the desktop-shortcut maker and tells, when it has ended, whether it made the icon;
+  // false when it cannot be started. Without it the maker is only started.
+  std::function<bool(const std::string& program, std::function<void(bool made)> ended)> startShortcutMaker;
 };
 
 class ConfigurationDialog : public QWidget {

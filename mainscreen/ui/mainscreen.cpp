@@ -14,6 +14,7 @@
 #include "common/textfile.h"
 #include "mainscreen/clientfolder.h"
 #include "mainscreen/settingsfiles.h"
+#include "platform/folders.h"
 #include "toolkit/activation.h"
 #include "toolkit/binding.h"
 #include "toolkit/closesignal_qt.h"
@@ -24,11 +25,14 @@ namespace nvq {
 
 namespace {
 
-const char* const kDesktopRefusal =
-    "This program cannot be run from the desktop.  This message may appear if you created a "
-    "desktop icon incorrectly.  Please remove any Norvane desktop icons on your desktop.\r\n\r\n"
-    "To create a desktop icon properly, go to the C:\\Program Files\\2006 Norvane folder and "
-    "double click on the file called NVQ-CREATEICON.EXE.  Thank you!";
+// The second paragraph names the installation's program folder and the shortcut maker as
+// they are on this system, not the Windows program's folder on drive C.
+std::string desktopRefusal() {
+  return "This program cannot be run from the desktop.  This message may appear if you created a "
+         "desktop icon incorrectly.  Please remove any Norvane desktop icons on your desktop.\r\n\r\n"
+         "To create a desktop icon properly, go to the " + platform::installedProgramFolder() +
+         " folder and double click on the file called nvq-createicon.  Thank you!";
+}
 
 const char* const kSectionRows[] = {"CHILD SUPPORT INFORMATION",
                                     "- Parent Names",
@@ -103,7 +107,7 @@ bool MainScreen::load(const std::string& startupFirmName, std::function<void()> 
 
   st.startdir = withTrailingSeparator(folder);
   if (lowerCase(st.startdir).find("desktop") != std::string::npos) {
-    services_.dialogs.message(kDesktopRefusal);
+    services_.dialogs.message(desktopRefusal());
     if (services_.endProgram) services_.endProgram();
     return false;
   }

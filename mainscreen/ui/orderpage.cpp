@@ -1,5 +1,6 @@
 #include "mainscreen/ui/orderpage.h"
 
+#include "common/outsidedocuments.h"
 #include "mainscreen/satellitedialogs.h"
 #include "mainscreen/settingsfiles.h"
 #include "toolkit/activation.h"
@@ -70,6 +71,11 @@ void OrderPage::command7Click() {
 }
 
 void OrderPage::command3Click() {
+  // The order form is the publisher's, not part of this build: say where it belongs.
+  if (auto missing = missingDocumentMessage(context_.programFolder, "2007orderform.rtf")) {
+    context_.dialogs.message(*missing);
+    return;
+  }
   if (!context_.starter.start(inFolder(context_.programFolder, "nvq-wp.exe"),
                               {inFolder(context_.programFolder, "2007orderform.rtf")}))
     context_.dialogs.message(

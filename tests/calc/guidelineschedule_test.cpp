@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/filesafety.h"
 #include "support/scratch.h"
 
 namespace {
@@ -163,6 +164,15 @@ TEST_F(ScheduleFiles, ReadsAfreshSoChangesAndRemovalsCount) {
   EXPECT_EQ(s.lookup(2, 0, 800).status, ScheduleStatus::Missing);
   // A folder in the file's place cannot be read either.
   fs::create_directory(dir / "nvqnoc2");
+  EXPECT_EQ(s.lookup(2, 0, 800).status, ScheduleStatus::Missing);
+}
+
+// A pipe or an endless device in the schedule's place reads as a missing schedule, at once.
+TEST_F(ScheduleFiles, APipeOrADeviceIsNoSchedule) {
+  GuidelineSchedule s(dir.string());
+  nvq::testing::makeNamedPipe((dir / "nvqnoc1").string());
+  nvq::testing::makeEndlessFile((dir / "nvqnoc2").string());
+  EXPECT_EQ(s.lookup(1, 0, 800).status, ScheduleStatus::Missing);
   EXPECT_EQ(s.lookup(2, 0, 800).status, ScheduleStatus::Missing);
 }
 

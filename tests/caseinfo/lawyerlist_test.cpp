@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/filesafety.h"
 #include "tests/support/scratch.h"
 
 namespace nvq {
@@ -65,6 +66,12 @@ TEST(LawyerList, FileRoundTrip) {
   ASSERT_TRUE(writeLawyerList(path, rows));
   EXPECT_EQ(fileBytes(path), "   \r\nAnn\r\nZed\r\n");
   EXPECT_FALSE(writeLawyerList(dir / "no-such-folder/nvqlawy.txt", rows));
+
+  // The list is written as a fresh file: a link planted beside it leads nowhere.
+  testing::PlantedLink planted(path + ".new~", dir / "victim.txt");
+  ASSERT_TRUE(writeLawyerList(path, {"Bea"}));
+  EXPECT_TRUE(planted.victimUntouched());
+  EXPECT_EQ(fileBytes(path), "Bea\r\n");
 }
 
 }  // namespace

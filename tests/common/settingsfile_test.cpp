@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/filesafety.h"
 #include "support/scratch.h"
 
 namespace nvq::testing {
@@ -69,6 +70,32 @@ TEST(SettingsFile, OneLineFile) {
   ASSERT_TRUE(writeLineSetting(path, "HP LaserJet  4 (Büro)"));
   EXPECT_EQ(readFile(path), "HP LaserJet  4 (B\xFCro)\r\n") << "Windows-1252 on disk";
   EXPECT_EQ(readFirstLine(path), "HP LaserJet  4 (Büro)") << "blanks kept";
+}
+
+// A settings file that is a pipe or an endless device reads as no value, at once, and
+// writing one replaces nothing of it; a link planted where the file was once written
+// beside itself leads nowhere.
+TEST(SettingsFile, SpecialFilesAndPlantedLinks) {
+  ScratchFolder dir;
+  makeNamedPipe(dir / "pipe.txt");
+  makeEndlessFile(dir / "endless.txt");
+  for (const char* name : {"pipe.txt", "endless.txt"}) {
+    EXPECT_FALSE(readNumberSetting(dir / name)) << name;
+    EXPECT_FALSE(readFirstLine(dir / name)) << name;
+    EXPECT_TRUE(readNumberLines(dir / name, 2).empty()) << name;
+    EXPECT_FALSE(writeLineSetting(dir / name, "x")) << name;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.txt"));
+
+  PlantedLink number(dir / "n.txt.new~", dir / "victim-n"), line(dir / "l.txt.new~", dir / "victim-l"),
+      lines(dir / "ls.txt.new~", dir / "victim-ls");
+  EXPECT_TRUE(writeNumberSetting(dir / "n.txt", 1));
+  EXPECT_TRUE(writeLineSetting(dir / "l.txt", "Arial"));
+  EXPECT_TRUE(writeNumberLines(dir / "ls.txt", {1, 2}));
+  EXPECT_TRUE(number.victimUntouched() && line.victimUntouched() && lines.victimUntouched());
+  EXPECT_EQ(readNumberSetting(dir / "n.txt"), 1.0);
+  EXPECT_EQ(readFirstLine(dir / "l.txt"), "Arial");
+  EXPECT_EQ(readNumberLines(dir / "ls.txt", 2), (std::vector<double>{1, 2}));
 }
 
 TEST(SettingsFile, FilesOfAFolder) {

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/filesafety.h"
+#include "support/scratch.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -59,18 +62,100 @@ TEST(TextFile, CharactersOutsideWindows1252BecomeQuestionMarks) {
   EXPECT_EQ(nvq::utf8ToCp1252("\xF0\x9F\x98\x80\xE2\x82\xAC"), "?\x80") << "four bytes, then the euro sign";
 }
 
-TEST(TextFile, AFailedWriteLeavesTheOldFileIntact) {
-  auto dir = tempDir("blocked");
-  auto path = (dir / "case.nvq").string();
+TEST(TextFile, AFailedWriteLeavesTheOldFileIntactAndNothingBeside) {
+  nvq::testing::ScratchFolder dir;
+  auto path = dir / "case.nvq";
   ASSERT_TRUE(nvq::writeTextLines(path, {"old"}));
-  // Something in the way of the new file beside it makes the write fail before the old
-  // file is touched.
-  fs::create_directories(path + ".new~");
   std::string error;
-  EXPECT_FALSE(nvq::writeTextLines(path, {"new"}, &error));
+  {
+    nvq::testing::FileSizeLimit limit(4);
+    EXPECT_FALSE(nvq::writeTextLines(path, {"a new case, longer than four bytes"}, &error));
+  }
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(nvq::readTextLines(path)->at(0), "old");
-  fs::remove_all(dir);
+  EXPECT_EQ(nvq::testing::namesIn(dir.str()), std::vector<std::string>{"case.nvq"});
+}
+
+// A link planted where the program once wrote its new file ("<name>.new~"), or under any
+// name in the folder, is never written through; the file takes its name as a file of its own.
+TEST(TextFile, APlantedLinkIsNeverWrittenThrough) {
+  nvq::testing::ScratchFolder dir;
+  auto path = dir / "settings.txt";
+  nvq::testing::PlantedLink fresh(path + ".new~", dir / "victim-new");
+  ASSERT_TRUE(nvq::writeTextLines(path, {"first"}));
+  ASSERT_TRUE(nvq::writeTextLines(path, {"second"}));
+  EXPECT_TRUE(fresh.victimUntouched());
+  EXPECT_FALSE(fs::is_symlink(path));
+  EXPECT_EQ(nvq::readTextLines(path)->at(0), "second");
+  EXPECT_EQ(nvq::testing::namesIn(dir.str()),
+            (std::vector<std::string>{"settings.txt", "settings.txt.new~", "victim-new"}));
+}
+
+TEST(TextFile, NewFilesAreOwnerOnlyWhenAskedAndReplacedOnesKeepTheirMode) {
+  using P = fs::perms;
+  nvq::testing::ScratchFolder dir;
+  mode_t oldMask = ::umask(022);
+  EXPECT_TRUE(nvq::writeFileBytes(dir / "shared", "x"));
+  EXPECT_TRUE(nvq::writeFileBytes(dir / "private", "x", nullptr, nvq::FileAccess::OwnerOnlyWhenNew));
+  ::umask(oldMask);
+  EXPECT_EQ(nvq::testing::permissionsOf(dir / "shared"), P::owner_read | P::owner_write | P::group_read | P::others_read);
+  EXPECT_EQ(nvq::testing::permissionsOf(dir / "private"), P::owner_read | P::owner_write);
+
+  // A replaced file keeps what it had, unless it must be owner-only whatever it was.
+  fs::permissions(dir / "private", P::owner_read | P::owner_write | P::group_read);
+  EXPECT_TRUE(nvq::writeFileBytes(dir / "private", "y", nullptr, nvq::FileAccess::OwnerOnlyWhenNew));
+  EXPECT_EQ(nvq::testing::permissionsOf(dir / "private"), P::owner_read | P::owner_write | P::group_read);
+  EXPECT_TRUE(nvq::writeFileBytes(dir / "shared", "y", nullptr, nvq::FileAccess::OwnerOnly));
+  EXPECT_EQ(nvq::testing::permissionsOf(dir / "shared"), P::owner_read | P::owner_write);
+}
+
+TEST(TextFile, AReadOnlyFileOrASpecialFileIsNotReplaced) {
+  nvq::testing::ScratchFolder dir;
+  auto path = dir / "locked.nvq";
+  nvq::testing::writeFile(path, "kept");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+  std::string error;
+  errno = 0;
+  EXPECT_FALSE(nvq::writeFileBytes(path, "new", &error));
+  EXPECT_EQ(errno, EACCES);
+  EXPECT_EQ(error, "The file is read-only");
+  EXPECT_EQ(nvq::testing::readFile(path), "kept");
+
+  nvq::testing::makeNamedPipe(dir / "pipe");
+  EXPECT_FALSE(nvq::writeFileBytes(dir / "pipe", "new", &error));
+  EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+  EXPECT_EQ(nvq::testing::namesIn(dir.str()), (std::vector<std::string>{"locked.nvq", "pipe"}));
+}
+
+// Only regular files are read (a link to one is fine), and never beyond the limit: a pipe
+// nobody writes to and an endless device are refused at once.
+TEST(TextFile, OnlyRegularFilesAreReadAndOnlyUpToTheLimit) {
+  nvq::testing::ScratchFolder dir;
+  nvq::testing::writeFile(dir / "real", "12345");
+  fs::create_symlink(dir / "real", dir / "link");
+  nvq::testing::makeNamedPipe(dir / "pipe");
+  nvq::testing::makeEndlessFile(dir / "endless");
+  struct Case {
+    const char* name;
+    std::size_t limit;
+    nvq::ReadProblem problem;
+    const char* reason;
+  } cases[] = {
+      {"real", 5, nvq::ReadProblem::None, ""},
+      {"link", 5, nvq::ReadProblem::None, ""},
+      {"real", 4, nvq::ReadProblem::TooLarge, "larger than 4 bytes"},
+      {"pipe", 5, nvq::ReadProblem::NotAFile, "named pipe"},
+      {"endless", 5, nvq::ReadProblem::NotAFile, "device"},
+      {"missing", 5, nvq::ReadProblem::Missing, "No such file"},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = "stale", reason;
+    EXPECT_EQ(nvq::readFileInto(dir / c.name, bytes, c.limit, &reason), c.problem) << c.name;
+    EXPECT_NE(reason.find(c.reason), std::string::npos) << c.name << ": " << reason;
+    EXPECT_EQ(bytes, c.problem == nvq::ReadProblem::None ? "12345" : "") << c.name;
+  }
+  EXPECT_FALSE(nvq::readTextLines(dir / "pipe"));
+  EXPECT_FALSE(nvq::readTextLines(dir / "endless"));
 }
 
 TEST(TextFile, AWriteIntoAMissingFolderFailsWithAReason) {

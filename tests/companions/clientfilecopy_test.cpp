@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "support/fakeplatform.h"
+#include "support/filesafety.h"
 #include "support/scratch.h"
 
 namespace nvq::companions {
@@ -49,6 +50,23 @@ TEST_F(CopyFixture, CopiesEveryListedFileAndCountsThem) {
   EXPECT_TRUE(fs::exists(from + "/smith.nvq"));  // nothing is deleted
 }
 
+// The copy is written as a fresh file of its own: a link planted at the name of the partial
+// copy leads nowhere. A pipe among the sources stops the copy at once.
+TEST_F(CopyFixture, APlantedLinkIsNotFollowedAndAPipeIsNotRead) {
+  testing::PlantedLink planted(to + "/smith.nvq.part", root / "victim.txt");
+  auto r = copyClientFiles(from, to, {"smith.nvq"}, {});
+  EXPECT_FALSE(r.failed) << r.reason;
+  EXPECT_TRUE(planted.victimUntouched());
+  EXPECT_EQ(readFile(to + "/smith.nvq"), "smith 2005");
+  EXPECT_EQ(testing::permissionsOf(to + "/smith.nvq"), fs::perms::owner_read | fs::perms::owner_write);
+
+  testing::makeNamedPipe(from + "/pipe.nvq");
+  auto piped = copyClientFiles(from, to, {"pipe.nvq"}, {});
+  EXPECT_TRUE(piped.failed);
+  EXPECT_NE(piped.reason.find("named pipe"), std::string::npos) << piped.reason;
+  EXPECT_FALSE(fs::exists(to + "/pipe.nvq"));
+}
+
 TEST_F(CopyFixture, AnExistingFileIsReplacedOnlyOnTheUsersWord) {
   writeFile(to + "/smith.nvq", "smith 2006 work");
   std::vector<std::string> asked;
@@ -86,13 +104,24 @@ TEST_F(CopyFixture, AFailureStopsAndKeepsWhatWasCopiedBefore) {
   EXPECT_TRUE(unwritable.failed);
 }
 
-TEST(DefaultFromFolder, LastYearsFolderWhenItExistsElseTheCurrentFolder) {
-  ScratchFolder config;
-  testing::FakeFolders folders;
-  folders.config = config.str() + "/";
-  EXPECT_EQ(defaultFromFolder(folders, "/current"), "/current");
-  fs::create_directories(config / "2005 Norvane");
-  EXPECT_EQ(defaultFromFolder(folders, "/current"), config.str() + "/2005 Norvane");
+TEST(DefaultFromFolder, LastYearsFolderFromTheSettingWhenItExistsElseTheHomeFolder) {
+  ScratchFolder program;
+  const std::string p = program.str() + "/";
+  EXPECT_EQ(defaultFromFolder(p, "/home/ann"), "/home/ann");
+  fs::create_directories(program / "2005 Norvane");
+  struct Case {
+    std::string setting;
+    std::string from;
+  } cases[] = {
+      {"  " + program / "2005 Norvane" + " \r\n", program / "2005 Norvane"},
+      {program / "2004 Norvane" + "\r\n", "/home/ann"},  // no such folder
+      {"2005 Norvane\r\n", "/home/ann"},                 // not a full path
+      {"\r\n", "/home/ann"},
+  };
+  for (const auto& c : cases) {
+    writeFile(p + "nvq-lastyearfolder.txt", c.setting);
+    EXPECT_EQ(defaultFromFolder(p, "/home/ann"), c.from) << c.setting;
+  }
 }
 
 }  // namespace

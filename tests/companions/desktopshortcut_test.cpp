@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "support/fakeplatform.h"
+#include "support/filesafety.h"
 #include "support/scratch.h"
 
 namespace nvq::companions {
@@ -48,8 +49,11 @@ TEST_F(ShortcutFixture, AnEarlierCopyIsReplaced) {
   installLauncher("new");
   fs::create_directories(folders.desktop);
   testing::writeFile(folders.desktop + "2006 Norvane.desktop", "old");
+  // A link planted where the copy was once made beside it leads nowhere.
+  testing::PlantedLink planted(folders.desktop + "2006 Norvane.desktop.part", root / "victim.txt");
   EXPECT_TRUE(createDesktopShortcut(folders).copied);
   EXPECT_EQ(readFile(folders.desktop + "2006 Norvane.desktop"), "new");
+  EXPECT_TRUE(planted.victimUntouched());
 }
 
 TEST_F(ShortcutFixture, WithoutTheLauncherNothingIsCopied) {

@@ -13,14 +13,39 @@ using testing::FakeProgramStarter;
 using testing::ScriptedDialogs;
 
 TEST(GuidelinesViewer, EntireGuidelinesGoToTheWordProcessorLauncher) {
+  testing::ScratchFolder folder;
+  const std::string p = folder.str() + "/";
+  testing::writeFile(p + "guidelines.rtf", "{\\rtf1}");
   FakeProgramStarter starter;
-  EXPECT_TRUE(viewEntireGuidelines("/p/", starter));
+  ScriptedDialogs dialogs;
+  EXPECT_TRUE(viewEntireGuidelines(p, starter, dialogs));
   ASSERT_EQ(starter.calls().size(), 1u);
-  EXPECT_EQ(starter.calls()[0].program, "/p/nvq-wp.exe");
-  EXPECT_EQ(starter.calls()[0].arguments, std::vector<std::string>{"/p/guidelines.rtf"});
+  EXPECT_EQ(starter.calls()[0].program, p + "nvq-wp.exe");
+  EXPECT_EQ(starter.calls()[0].arguments, std::vector<std::string>{p + "guidelines.rtf"});
   FakeProgramStarter failing;
-  failing.fail("/p/nvq-wp.exe");
-  EXPECT_FALSE(viewEntireGuidelines("/p/", failing));  // and nothing is shown
+  failing.fail(p + "nvq-wp.exe");
+  EXPECT_FALSE(viewEntireGuidelines(p, failing, dialogs));
+  EXPECT_TRUE(dialogs.shown().empty()) << "a launcher that will not start is passed over";
+}
+
+TEST(GuidelinesViewer, AGuidelinesDocumentThatIsNotInstalledIsNamedWithItsFolder) {
+  testing::ScratchFolder folder;
+  const std::string p = folder.str() + "/";
+  FakeProgramStarter starter;
+  ScriptedDialogs dialogs;
+  dialogs.expectMessage("The document \"guidelines.rtf\" is not installed.\r\rPut the file guidelines.rtf in the "
+                        "program folder, " + p + ", and try again.");
+  EXPECT_FALSE(viewEntireGuidelines(p, starter, dialogs));
+  EXPECT_TRUE(starter.calls().empty());
+
+  // The spreadsheet and the language document: the lookup's own words, then the same help.
+  DesktopAssociatedPrograms desktop;
+  dialogs.expectMessage("No file was found.\r\rThe document \"guideline-charts.xls\" is not installed.")
+      .expectMessage("No file was found.\r\rThe document \"guideline-language.doc\" is not installed.");
+  EXPECT_TRUE(viewAssociatedDocument(GuidelineDocument::Spreadsheet, p, desktop, starter, dialogs));
+  EXPECT_TRUE(viewAssociatedDocument(GuidelineDocument::Language, p, desktop, starter, dialogs));
+  EXPECT_NE(dialogs.shown().back().text.find(p), std::string::npos);
+  EXPECT_TRUE(starter.calls().empty());
 }
 
 TEST(GuidelinesViewer, OnlineOpensTheAddressThroughLinkrelayOrExplains) {

@@ -4,6 +4,7 @@
 
 #include "companions/companionsettings.h"
 #include "support/fakeplatform.h"
+#include "support/filesafety.h"
 #include "support/scratch.h"
 #include "support/scripteddialogs.h"
 
@@ -153,6 +154,16 @@ TEST_F(UpdateCheckFixture, AMatchingListWithLfEndsIsRewrittenWithCrLfAndEndsQuie
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// The list rewritten with CR LF ends is a fresh file of its own: a link planted where it was
+// once written beside itself leads nowhere.
+TEST_F(UpdateCheckFixture, TheRewrittenListFollowsNoPlantedLink) {
+  testing::PlantedLink planted(folder / "filelist.htm.new~", folder / "victim.txt");
+  downloader.serve = "a.txt--5\nb.txt--0\n";
+  EXPECT_EQ(run(), UpdateCheckOutcome::AllCurrent);
+  EXPECT_EQ(readFile(folder / "filelist.htm"), "a.txt--5\r\nb.txt--0\r\n");
+  EXPECT_TRUE(planted.victimUntouched());
+}
+
 TEST_F(UpdateCheckFixture, ACrLfListStaysAsServed) {
   downloader.serve = "a.txt--5\r\nb.txt--0\r\n";
   EXPECT_EQ(run(), UpdateCheckOutcome::AllCurrent);
@@ -192,12 +203,15 @@ TEST_F(UpdateCheckFixture, TheUpdaterStartsEvenWhenTheMainProgramHasGone) {
   EXPECT_EQ(starter.calls().size(), 1u);
 }
 
-TEST_F(UpdateCheckFixture, AMissingUpdaterIsReported) {
+TEST_F(UpdateCheckFixture, AMissingUpdaterIsReportedAndTheMainProgramIsNotClosed) {
   starter.fail("Norvane-Internet-Update");
   downloader.serve = "missing--1\n";
   dialogs.expectMessage("available", Answer::Yes).expectMessage("(Norvane-Internet-Update) could not be started");
   EXPECT_EQ(run(), UpdateCheckOutcome::UpdaterMissing);
   EXPECT_NE(dialogs.shown().back().text.find(folderPath), std::string::npos);
+  EXPECT_NE(dialogs.shown().back().text.find("Norvane 2006 has not been closed."), std::string::npos);
+  EXPECT_TRUE(closeSignal.sent().empty());
+  EXPECT_TRUE(starter.calls().empty());
 }
 
 TEST_F(UpdateCheckFixture, AnEmptyLineInTheMiddleEndsWithoutAnUpdate) {

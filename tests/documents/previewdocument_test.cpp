@@ -5,6 +5,7 @@
 #include <map>
 
 #include "form1fixture.h"
+#include "support/filesafety.h"
 
 namespace nvq::testing {
 namespace {
@@ -156,6 +157,24 @@ TEST(DocumentFile, WritesWindows1252WithCrLf) {
   // Writing again replaces the earlier content.
   EXPECT_EQ(writeDocumentFile(path, "b"), 0);
   EXPECT_EQ(readFileBytes(path), "b\r\n");
+}
+
+// A document holds social security numbers and incomes: owner-only, and never written
+// through a link planted at its name.
+TEST(DocumentFile, IsOwnerOnlyAndNeverWrittenThroughALink) {
+  TemporaryFolder folder;
+  std::string path = folder.path() + "~form1.tmp";
+  PlantedLink planted(path, folder.path() + "elsewhere.txt");
+  EXPECT_EQ(writeDocumentFile(path, "{\\rtf1 document}"), 0);
+  EXPECT_TRUE(planted.victimUntouched());
+  EXPECT_FALSE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(readFileBytes(path), "{\\rtf1 document}\r\n");
+  EXPECT_EQ(permissionsOf(path), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  // A document left readable by others (an older run, or planted) becomes owner-only.
+  std::filesystem::permissions(path, std::filesystem::perms::all);
+  EXPECT_EQ(writeDocumentFile(path, "again"), 0);
+  EXPECT_EQ(permissionsOf(path), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(DocumentFile, SystemErrorsReadAsTheClassicNumbers) {

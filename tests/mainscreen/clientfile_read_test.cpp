@@ -226,6 +226,28 @@ TEST(ClientFileReader, ConvertsOlderValuesAsTheyAreRead) {
   }
 }
 
+// Only this year's files escape the note; before, a backslash was a backslash.
+TEST(ClientFileReader, NotesAreUnescapedOnlyInThisYearsFiles) {
+  const struct {
+    const char* marker;
+    const char* notes;
+  } cases[] = {
+      {"XNVQ06", "Files in C:\new\notes"},  // two line breaks, as this year's save means them
+      {"XNVQ05", "Files in C:\\new\\notes"},
+      {"XNVQ00", "Files in C:\\new\\notes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.marker);
+    auto lines = emptyCaseLines();
+    lines[0] = c.marker;
+    lines[kNotesLine - 1] = "Files in C:\\new\\notes";
+    ScriptedDialogs dialogs;
+    ClientFileResult r = readLines(lines, dialogs);
+    ASSERT_TRUE(r.loaded()) << r.message;
+    EXPECT_EQ(r.caserecord.notes.get(), c.notes);
+  }
+}
+
 TEST(ClientFileReader, ThePetitionerComesFromBothRoleLines) {
   const struct {
     const char* first;

@@ -4,6 +4,7 @@
 #include "mainscreen/clientfile.h"
 #include "mainscreen/clientfilesave.h"
 #include "mainscreen/clientpassword.h"
+#include "support/filesafety.h"
 #include "support/scripteddialogs.h"
 
 namespace {
@@ -59,6 +60,47 @@ TEST_F(OpenClientFile, AFolderCannotBeRead) {
   ScriptedDialogs dialogs;
   dialogs.expectMessage("could not be read");
   EXPECT_EQ(open(dir_.string(), dialogs).problem, OpenProblem::Unreadable);
+}
+
+// A pipe or a device given as a client file (on the command line too) is refused at once
+// with the "could not be read" report, and the case on screen stays.
+TEST_F(OpenClientFile, APipeOrADeviceIsRefusedAtOnce) {
+  nvq::testing::makeNamedPipe(path("pipe.nvq"));
+  nvq::testing::makeEndlessFile(path("endless.nvq"));
+  const struct {
+    const char* name;
+    const char* why;
+  } cases[] = {{"pipe.nvq", "It is not a regular file, but a named pipe."},
+               {"endless.nvq", "It is not a regular file, but a device."}};
+  for (const auto& c : cases) {
+    for (OpenSource source : {OpenSource::CommandLine, OpenSource::OpenDialog}) {
+      ScriptedDialogs dialogs;
+      dialogs.expectMessage("could not be read");
+      ClientFileResult r = open(path(c.name), dialogs, source);
+      EXPECT_EQ(r.problem, OpenProblem::Unreadable) << c.name;
+      EXPECT_NE(r.message.find(c.why), std::string::npos) << r.message;
+      EXPECT_NE(r.message.find("The case on screen has not been changed."), std::string::npos) << r.message;
+    }
+  }
+}
+
+TEST_F(OpenClientFile, AFileOverTheLimitIsSaidToBeTooLarge) {
+  std::string big = path("big.nvq");
+  { std::ofstream(big, std::ios::binary) << "XNVQ06\r\n"; }
+  nvq::testing::fs::resize_file(big, kLargestClientFile + 1);
+  ScriptedDialogs dialogs;
+  dialogs.expectMessage("The file " + big + " is too large to be a client file of this program.");
+  EXPECT_EQ(open(big, dialogs).problem, OpenProblem::NotAClientFile);
+}
+
+TEST_F(OpenClientFile, AByteOrderMarkBeforeTheMarkerIsSkipped) {
+  std::string marked = path("marked.nvq");
+  std::ofstream(marked, std::ios::binary) << "\xEF\xBB\xBF" + nvq::testing::fileBytes(fixture("xnvq06-full.nvq"));
+  ScriptedDialogs dialogs;
+  ClientFileResult r = open(marked, dialogs);
+  ASSERT_TRUE(r.loaded()) << r.message;
+  EXPECT_EQ(r.marker, "XNVQ06");
+  EXPECT_EQ(r.caserecord.name1.get(), "Robert Hansen");
 }
 
 TEST_F(OpenClientFile, WhatTheFileDoesNotHoldIsThatOfAClearedCase) {

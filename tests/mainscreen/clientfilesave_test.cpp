@@ -6,6 +6,7 @@
 
 #include "clientfiletestsupport.h"
 #include "mainscreen/clientfile.h"
+#include "support/filesafety.h"
 #include "support/scripteddialogs.h"
 
 namespace {
@@ -152,11 +153,14 @@ TEST_F(SaveClientFile, WithoutTheOptionThePasswordLineIsEmpty) {
 
 TEST_F(SaveClientFile, AFailedWriteKeepsTheOldFileAndSaysWhichFileAndWhy) {
   ASSERT_TRUE(writeTextLines(path("kept.nvq"), {"previous case"}));
-  // The new file cannot be made beside the old one.
-  nvq::testing::fs::create_directory(path("kept.nvq.new~"));
   ScriptedDialogs dialogs;
   dialogs.expectMessage("aready exists", Answer::Yes).expectMessage("could not be saved");
-  SaveResult r = save(path("kept.nvq"), dialogs);
+  SaveResult r;
+  {
+    // No file may grow as large as a client file: the disk is full, in effect.
+    nvq::testing::FileSizeLimit full(100);
+    r = save(path("kept.nvq"), dialogs);
+  }
   EXPECT_EQ(r.outcome, SaveOutcome::Failed);
   EXPECT_FALSE(r.error.empty());
   const std::string& told = dialogs.shown().back().text;
@@ -169,6 +173,64 @@ TEST_F(SaveClientFile, AFailedWriteKeepsTheOldFileAndSaysWhichFileAndWhy) {
   ScriptedDialogs noFolder;
   noFolder.expectMessage("could not be saved");
   EXPECT_EQ(save(path("gone/new.nvq"), noFolder).outcome, SaveOutcome::Failed);
+}
+
+// Part of the report of every failed save below.
+void expectNotSaved(const ScriptedDialogs& dialogs, const std::string& why) {
+  ASSERT_FALSE(dialogs.shown().empty());
+  const std::string& told = dialogs.shown().back().text;
+  EXPECT_NE(told.find("could not be saved"), std::string::npos) << told;
+  EXPECT_NE(told.find(why), std::string::npos) << told;
+  EXPECT_EQ(told.find("has been saved"), std::string::npos) << told;
+}
+
+TEST_F(SaveClientFile, AReadOnlyFileIsNotReplaced) {
+  ASSERT_TRUE(writeTextLines(path("locked.nvq"), {"previous case"}));
+  nvq::testing::fs::permissions(path("locked.nvq"), nvq::testing::fs::perms::owner_read);
+  state_.f7old = 1;
+  ScriptedDialogs dialogs;
+  dialogs.expectMessage("aready exists", Answer::Yes).expectMessage("could not be saved");
+  EXPECT_EQ(save(path("locked.nvq"), dialogs).outcome, SaveOutcome::Failed);
+  expectNotSaved(dialogs, "The file is read-only.\r\rThe file that was there before is unchanged.");
+  EXPECT_EQ(fileBytes(path("locked.nvq")), "previous case\r\n");
+  EXPECT_EQ(nvq::testing::permissionsOf(path("locked.nvq")), nvq::testing::fs::perms::owner_read);
+  EXPECT_EQ(state_.f7old, 1);
+}
+
+// A link planted at the name the save once wrote beside the file leads nowhere; the case
+// file stays a file of its own, owner-only when new and with its own mode when replaced.
+TEST_F(SaveClientFile, APlantedLinkIsNotFollowedAndNewFilesAreOwnerOnly) {
+  using P = nvq::testing::fs::perms;
+  nvq::testing::PlantedLink planted(path("case.nvq.new~"), path("victim.txt"));
+  ScriptedDialogs first;
+  first.expectMessage("has been saved");
+  ASSERT_EQ(save(path("case.nvq"), first).outcome, SaveOutcome::Saved);
+  EXPECT_EQ(nvq::testing::permissionsOf(path("case.nvq")), P::owner_read | P::owner_write);
+
+  nvq::testing::fs::permissions(path("case.nvq"), P::owner_read | P::owner_write | P::group_read);
+  case_.name1 = "Second Save";
+  ScriptedDialogs again;
+  again.expectMessage("aready exists", Answer::Yes).expectMessage("has been saved");
+  ASSERT_EQ(save(path("case.nvq"), again).outcome, SaveOutcome::Saved);
+  EXPECT_TRUE(planted.victimUntouched());
+  EXPECT_FALSE(nvq::testing::fs::is_symlink(path("case.nvq")));
+  EXPECT_EQ(readTextLines(path("case.nvq"))->at(1), "Second Save");
+  EXPECT_EQ(nvq::testing::permissionsOf(path("case.nvq")), P::owner_read | P::owner_write | P::group_read);
+  EXPECT_EQ(nvq::testing::namesIn(dir_.string()),
+            (std::vector<std::string>{"case.nvq", "case.nvq.new~", "victim.txt"}));
+}
+
+// OPEN A FILE refuses a file over its limit, so the save must not write one.
+TEST_F(SaveClientFile, ACaseTooLargeToOpenAgainIsNotSaved) {
+  ASSERT_TRUE(writeTextLines(path("big.nvq"), {"previous case"}));
+  std::vector<std::string> rows(kLargestClientFile / kAssetLineWidth + 1, std::string(kAssetLineWidth, 'x'));
+  case_.affidavitlists.storeassetlist("REAL ESTATE", rows);
+  ASSERT_EQ(case_.affidavitlists.list(0).used(), static_cast<int>(rows.size()));
+  ScriptedDialogs dialogs;
+  dialogs.expectMessage("aready exists", Answer::Yes).expectMessage("could not be saved");
+  EXPECT_EQ(save(path("big.nvq"), dialogs).outcome, SaveOutcome::Failed);
+  expectNotSaved(dialogs, "The case is too large for a client file");
+  EXPECT_EQ(fileBytes(path("big.nvq")), "previous case\r\n");
 }
 
 TEST_F(SaveClientFile, AnEmptyNameSavesNothingSilently) {

@@ -11,6 +11,7 @@
 
 #include "common/caserecord.h"
 #include "common/textfile.h"
+#include "support/filesafety.h"
 
 namespace fs = std::filesystem;
 using namespace nvq;
@@ -52,13 +53,17 @@ TEST_F(SettingsFiles, AutomaticUpdatesStayOnUnlessTheFileSaysZero) {
 
 TEST_F(SettingsFiles, ColourValuesInEitherForm) {
   struct Case {
-    const char* text;
+    std::string text;
     std::optional<std::uint32_t> value;
   } cases[] = {
       {" 14745599 ", 14745599u},  {"&H00EEFFF5", 0x00EEFFF5u}, {"&H80000005", 0x80000005u},
       {"&H00A0C4E2&", 0x00A0C4E2u}, {"&hff", 0xFFu},           {"-2147483643", 0x80000005u},
       {"blue", std::nullopt},     {"", std::nullopt},         {"&H", std::nullopt},
       {"&H123456789", std::nullopt}, {"12.5", std::nullopt},  {"&HGG", std::nullopt},
+      {"4294967295", 0xFFFFFFFFu},  {"4294967296", std::nullopt}, {"-2147483649", std::nullopt},
+      // Far beyond any integer type: garbled, and no conversion is tried (the sanitizer
+      // build of the settings fuzz target checks the latter).
+      {std::string(121, '9'), std::nullopt}, {"1e300", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(parseColourValue(c.text), c.value) << c.text;
   EXPECT_FALSE(readColourFile(path("none.txt")));
@@ -75,7 +80,10 @@ TEST_F(SettingsFiles, RememberWritesTheFourteenValuesInTheirOrder) {
   r.county = "Polk";
   r.lawyername = "Ann Lee";
   r.firmfax = "555-0101";
+  // A link planted where the file was once written beside itself leads nowhere.
+  nvq::testing::PlantedLink planted(path(kRememberedFile) + ".new~", path("victim.txt"));
   ASSERT_TRUE(writeRemembered(dir_.string(), r));
+  EXPECT_TRUE(planted.victimUntouched());
   auto lines = readTextLines(path(kRememberedFile));
   ASSERT_TRUE(lines);
   ASSERT_EQ(lines->size(), 14u);

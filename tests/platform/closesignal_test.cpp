@@ -156,6 +156,33 @@ TEST_F(CloseSignalTest, SocketLeftByADeadCopyIsReplacedButALiveOneIsNot) {
   EXPECT_EQ(serveUntil(result), CloseSignalResult::Delivered);
 }
 
+TEST_F(CloseSignalTest, AWatchingCopyLearnsOfTheEndOnlyWhenTheSocketIsFreeAgain) {
+  makeServer();
+  const std::string path = server->socketPath();
+  auto watch = watchCloseSignalHolder(path);
+  ASSERT_TRUE(watch);
+  for (int i = 0; i < 5; ++i) {
+    pollfd p{server->fd(), POLLIN, 0};
+    if (::poll(&p, 1, 20) > 0) server->handleReadable();
+  }
+  pollfd w{*watch, POLLIN, 0};
+  EXPECT_EQ(::poll(&w, 1, 50), 0) << "nothing comes while the first copy runs";
+  EXPECT_EQ(closes, 0) << "a watch is no close request";
+
+  server.reset();  // the first copy ends
+  ASSERT_EQ(::poll(&w, 1, 1000), 1);
+  char byte;
+  EXPECT_EQ(::recv(*watch, &byte, 1, 0), 0) << "the end, with nothing said";
+  ::close(*watch);
+  CloseSignalServer second(kCaption, [] {});
+  std::string error;
+  EXPECT_TRUE(second.listen(&error, path)) << error;
+
+  std::string none;
+  EXPECT_FALSE(watchCloseSignalHolder(dir / "nobody.sock", &none));
+  EXPECT_NE(none.find("nobody listens"), std::string::npos) << none;
+}
+
 TEST_F(CloseSignalTest, RuntimeFolderOpenToOthersIsRefused) {
   ASSERT_EQ(::mkdir((dir / "norvane2006").c_str(), 0755), 0);
   ::chmod((dir / "norvane2006").c_str(), 0755);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sys/stat.h>
 
 #include "support/scratch.h"
@@ -100,6 +101,15 @@ TEST_F(FoldersTest, StartMenuFolderFollowsXdgDataHome) {
   EXPECT_EQ(folders.startMenuFolder(), home + "/.local/share/applications/");
   ScopedEnv data("XDG_DATA_HOME", dir / "data");
   EXPECT_EQ(folders.startMenuFolder(), dir / "data/applications/");
+}
+
+TEST_F(FoldersTest, TheInstalledProgramFolderIsTheRecordedOneElseTheDefaultPlace) {
+  EXPECT_EQ(installedProgramFolder(), home + "/.local/share/norvane2006");
+  ScopedEnv dataHome("XDG_DATA_HOME", "/data/home");
+  EXPECT_EQ(installedProgramFolder(), "/data/home/norvane2006");
+  std::filesystem::create_directories(home + "/.config/norvane2006");
+  writeFile(home + "/.config/norvane2006/installed-program-folder.txt", "/srv/nvq\n");
+  EXPECT_EQ(installedProgramFolder(), "/srv/nvq");
 }
 
 }  // namespace

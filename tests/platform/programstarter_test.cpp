@@ -99,7 +99,15 @@ TEST_F(ProgramStarterTest, FailuresAreReportedToTheCaller) {
     EXPECT_EQ(r.error, c.error) << c.program;
     EXPECT_EQ(r.classicErrorNumber(), c.classic) << c.program;
     EXPECT_FALSE(r.reason.empty()) << c.program;
+    // The check before a start knows every failure that needs no exec to find.
+    if (c.program != dir / "badinterpreter" && c.program != dir / "garbage") {
+      StartResult check = starter.canStart(c.program);
+      EXPECT_FALSE(check.started) << c.program;
+      EXPECT_EQ(check.error, c.error) << c.program;
+    }
   }
+  EXPECT_TRUE(starter.canStart("sh"));
+  EXPECT_TRUE(starter.canStart(dir / "garbage")) << "exec alone can tell";
 }
 
 TEST_F(ProgramStarterTest, EnvironmentIsInheritedWithTheChangesAsked) {

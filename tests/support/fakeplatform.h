@@ -28,6 +28,11 @@ class FakeProgramStarter : public platform::ProgramStarter {
 
   platform::StartResult start(const std::string& program, const std::vector<std::string>& arguments) override {
     calls_.push_back({program, arguments});
+    return canStart(program);
+  }
+
+  // Answers as start() would, and records nothing: nothing is started.
+  platform::StartResult canStart(const std::string& program) const override {
     platform::StartResult r;
     if (auto it = failures_.find(program); it != failures_.end()) {
       r.error = it->second;

@@ -333,9 +333,16 @@ TEST_F(SharedCustodyWindow, TheWorksheetHoldsBothPassesAndTheOffset) {
   EXPECT_EQ(state.sharedcustody.num(), 0);
 }
 
-TEST_F(SharedCustodyWindow, TheQuestionnaireGoesToTheWordProcessor) {
+TEST_F(SharedCustodyWindow, TheQuestionnaireGoesToTheWordProcessorOrIsSaidToBeMissing) {
   SharedCustodyCalculator* w = openPreset();
   ASSERT_NE(w, nullptr);
+  const std::size_t startsBefore = starter.calls().size();
+  dialogs.expectMessage("The document \"sharedexpense.doc\" is not installed.\r\rPut the file sharedexpense.doc in "
+                        "the program folder, " + programFolder() + ", and try again.");
+  w->Command5->click();
+  EXPECT_EQ(starter.calls().size(), startsBefore);
+
+  writeFile("sharedexpense.doc", "questionnaire");
   w->Command5->click();
   ASSERT_FALSE(starter.calls().empty());
   EXPECT_EQ(starter.calls().back().program, programFolder() + "nvq-wp.exe");

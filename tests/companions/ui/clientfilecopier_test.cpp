@@ -4,6 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "support/scratch.h"
@@ -95,6 +96,30 @@ TEST_F(CopierFixture, EscAndExitEndTheProgram) {
     QWidget* inW3 = control == w.Dir1 ? static_cast<QWidget*>(w3.Dir1) : control == w.File1 ? static_cast<QWidget*>(w3.File1) : w3.Dir2;
     QTest::keyClick(inW3, Qt::Key_Escape);
     EXPECT_EQ(ended3.count(), 1);
+  }
+}
+
+TEST_F(CopierFixture, BothTreesAreOpenedDownToTheFoldersInUseAndShowThem) {
+  // A folder deep down, and one right under the root, whose row comes with the root's.
+  for (const std::string& fromFolder : {from, std::string("/tmp")}) {
+    ClientFileCopier w(fromFolder, to, dialogs);
+    w.show();
+    // The folders are read in the background; what counts is what the user sees after that.
+    QTest::qWait(1500);
+    for (QTreeView* tree : {w.Dir1, w.Dir2}) {
+      const std::string expected = tree == w.Dir1 ? fromFolder : to;
+      auto* model = static_cast<QFileSystemModel*>(tree->model());
+      QModelIndex current = tree->currentIndex();
+      ASSERT_TRUE(current.isValid()) << expected;
+      EXPECT_EQ(model->filePath(current).toStdString(), expected);
+      EXPECT_TRUE(tree->selectionModel()->isSelected(current));
+      EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualRect(current)))
+          << expected << " is out of sight in its tree";
+      long opened = 0;
+      for (QModelIndex up = current.parent(); up.isValid(); up = up.parent(), ++opened)
+        EXPECT_TRUE(tree->isExpanded(up)) << model->filePath(up).toStdString();
+      EXPECT_EQ(opened, std::count(expected.begin(), expected.end(), '/')) << "the way from the root is open";
+    }
   }
 }
 

@@ -6,7 +6,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "companions/ui/qtdownloader.h"
+#include "platform/programstarter.h"
+#include "toolkit/closesignal_qt.h"
 #include "support/fakeplatform.h"
 #include "support/scratch.h"
 #include "support/scripteddialogs.h"
@@ -169,6 +173,42 @@ TEST_F(CheckWindowFixture, AFailedDownloadEndsSilently) {
   EXPECT_EQ(w->Label1->text().toStdString(), "Failure trying to read filelist - " + server.address());
   EXPECT_TRUE(dialogs.shown().empty());
   EXPECT_FALSE(std::filesystem::exists(folder / "filelist.htm"));
+}
+
+
+// The whole flow with the real close signal and the real way of starting programs, and no
+// updater anywhere: the main program (here its close-signal listener) is never closed and
+// can still be reached afterwards.
+TEST_F(CheckWindowFixture, WithNoUpdaterTheMainProgramKeepsRunning) {
+  ScratchFolder runtime;
+  const std::string socket = runtime.str() + "/close.sock";
+  CloseSignalListener mainProgram("NORVANE 2006 - MAIN SCREEN - DRUSSEL & KARVEY PUBLISHING");
+  int closeRequests = 0;
+  QObject::connect(&mainProgram, &CloseSignalListener::closeRequested, [&] { ++closeRequests; });
+  std::string error;
+  ASSERT_TRUE(mainProgram.listen(&error, socket)) << error;
+
+  platform::LocalCloseSignalSender sender(socket, std::chrono::milliseconds(500), std::chrono::milliseconds(500));
+  platform::LinuxProgramStarter programs;
+  ASSERT_FALSE(programs.canStart("Norvane-Internet-Update")) << "an updater is installed on this machine";
+  TinyHttpServer server(TinyHttpServer::ok("a.txt--6\n"));
+  dialogs.expectMessage("An update to the Norvane 2006 is available.", Answer::Yes)
+      .expectMessage("Norvane 2006 has not been closed.");
+  UpdateCheckWindow w(folderPath, server.address(), downloader, dialogs, sender, programs);
+  QSignalSpy ended(&w, &UpdateCheckWindow::ended);
+  w.Command2->click();
+  ASSERT_EQ(ended.count(), 1);
+  EXPECT_EQ(w.outcome(), UpdateCheckOutcome::UpdaterMissing);
+  QTest::qWait(100);
+  EXPECT_EQ(closeRequests, 0);
+
+  auto later = std::async(std::launch::async, [&socket] {
+    return platform::LocalCloseSignalSender(socket, std::chrono::seconds(3), std::chrono::milliseconds(10))
+        .sendAltF9("NORVANE");
+  });
+  for (int i = 0; i < 100 && closeRequests == 0; ++i) QTest::qWait(20);
+  EXPECT_EQ(closeRequests, 1) << "the main program still listens";
+  EXPECT_EQ(later.get(), platform::CloseSignalResult::Delivered);
 }
 
 }  // namespace

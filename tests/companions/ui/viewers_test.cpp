@@ -2,9 +2,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QTextBlock>
+#include <QTextDocument>
+#include <deque>
+#include <set>
+
 #include "companions/ui/guidelinesviewer.h"
 #include "companions/ui/helpviewer.h"
 #include "support/fakeplatform.h"
+#include "support/filesafety.h"
 #include "support/scratch.h"
 #include "support/scripteddialogs.h"
 
@@ -13,6 +19,7 @@ namespace {
 
 using testing::ScratchFolder;
 using testing::writeFile;
+namespace fs = std::filesystem;
 
 class NoAssociation : public AssociatedPrograms {
  public:
@@ -23,14 +30,16 @@ TEST(GuidelinesViewerWindow, ButtonsStartTheirProgramsAndTheViewerStays) {
   testing::FakeProgramStarter starter;
   NoAssociation associations;
   testing::ScriptedDialogs dialogs;
-  GuidelinesViewer w("/p/", "http://site.example", starter, associations, dialogs);
+  ScratchFolder folder;
+  writeFile(folder / "guidelines.rtf", "{\\rtf1}");
+  GuidelinesViewer w(folder.str() + "/", "http://site.example", starter, associations, dialogs);
   QSignalSpy ended(&w, &GuidelinesViewer::ended);
   EXPECT_EQ(w.windowTitle(), "Viewer - Child Support Guidelines");
   EXPECT_EQ(w.Command2->text(), "View entire guidelines in Microsoft Word format");
   w.Command2->click();
   w.Command5->click();
   ASSERT_EQ(starter.calls().size(), 2u);
-  EXPECT_EQ(starter.calls()[0].program, "/p/nvq-wp.exe");
+  EXPECT_EQ(starter.calls()[0].program, folder / "nvq-wp.exe");
   EXPECT_EQ(starter.calls()[1].program, "linkrelay.exe");
   EXPECT_EQ(ended.count(), 0);
 }
@@ -97,6 +106,23 @@ TEST_F(HelpFixture, LinksBackForwardAndStart) {
   EXPECT_NE(shownText().find("Start page"), std::string::npos);
 }
 
+// A pipe nobody writes to, or a link to an endless device, in a page's place shows nothing
+// at once; the viewer goes on.
+TEST_F(HelpFixture, APipeOrADeviceAsAPageShowsNothing) {
+  testing::makeNamedPipe(folder / "pipe.htm");
+  testing::makeEndlessFile(folder / "endless.htm");
+  for (const char* page : {"pipe.htm", "endless.htm"}) {
+    emit w->WebBrowser1->anchorClicked(QUrl(page));
+    EXPECT_EQ(shownText().find("Start page"), std::string::npos) << page;
+    QTest::mouseClick(w->Label5, Qt::LeftButton);  // Start
+    EXPECT_NE(shownText().find("Start page"), std::string::npos) << page;
+  }
+  fs::remove(folder / "index.htm");
+  testing::makeNamedPipe(folder / "index.htm");
+  HelpViewer again(folder.str() + "/", "http://site.example", starter, dialogs);
+  EXPECT_TRUE(again.WebBrowser1->toPlainText().isEmpty());
+}
+
 TEST_F(HelpFixture, WebLinksGoToTheBrowserAndOtherKindsAreNotOpened) {
   emit w->WebBrowser1->anchorClicked(QUrl("http://help.example/more.htm"));
   emit w->WebBrowser1->anchorClicked(QUrl("javascript:alert(1)"));
@@ -126,6 +152,57 @@ TEST_F(HelpFixture, ATooSmallWindowKeepsTheLastLayout) {
   w->resize(900, 40);  // well under 1500 twips
   EXPECT_EQ(w->WebBrowser1->geometry(), browser);
   EXPECT_EQ(w->Frame1->geometry(), frame);
+}
+
+
+TEST(HelpViewerPages, AMissingStartPageSaysWhatIsMissingAndWhere) {
+  ScratchFolder empty;
+  testing::FakeProgramStarter starter;
+  testing::ScriptedDialogs dialogs;
+  HelpViewer w(empty.str() + "/", "http://site.example", starter, dialogs);
+  const std::string text = w.WebBrowser1->toPlainText().toStdString();
+  EXPECT_NE(text.find("This help page is not installed"), std::string::npos) << text;
+  EXPECT_NE(text.find("index.htm was not found in the program folder, " + empty.str()), std::string::npos) << text;
+}
+
+// The help pages that ship: every page the index leads to, and every page those lead to,
+// opens in the viewer.
+TEST(HelpViewerPages, EveryLinkFromTheShippedIndexOpensAPage) {
+  testing::FakeProgramStarter starter;
+  testing::ScriptedDialogs dialogs;
+  HelpViewer w(std::string(NVQ_PROGRAM_DIR) + "/", "http://site.example", starter, dialogs);
+  auto links = [&w] {
+    std::vector<QString> found;
+    for (QTextBlock b = w.WebBrowser1->document()->begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (QString href = it.fragment().charFormat().anchorHref(); !href.isEmpty()) found.push_back(href);
+    return found;
+  };
+  const QUrl index = w.startPage();
+  ASSERT_EQ(w.WebBrowser1->source(), index);
+  std::set<QString> visited{index.toString()};
+  std::deque<QUrl> pages{index};
+  std::size_t fromIndex = 0;
+  while (!pages.empty()) {
+    QUrl page = pages.front();
+    pages.pop_front();
+    w.WebBrowser1->setSource(page);
+    std::vector<QString> hrefs = links();
+    if (page == index) fromIndex = hrefs.size();
+    for (const QString& href : hrefs) {
+      w.WebBrowser1->setSource(page);
+      emit w.WebBrowser1->anchorClicked(QUrl(href));
+      const QUrl target = page.resolved(QUrl(href));
+      EXPECT_EQ(w.WebBrowser1->source(), target) << href.toStdString() << " on " << page.toString().toStdString();
+      const std::string text = w.WebBrowser1->toPlainText().toStdString();
+      EXPECT_EQ(text.find("This help page is not installed"), std::string::npos) << href.toStdString();
+      EXPECT_GT(text.size(), 200u) << href.toStdString();
+      if (visited.insert(target.toString()).second) pages.push_back(target);
+    }
+  }
+  EXPECT_GE(fromIndex, 9u) << "the index leads to every subject";
+  EXPECT_GE(visited.size(), 10u);
+  EXPECT_TRUE(starter.calls().empty()) << "no help page leaves the program folder";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "mainscreen/ui/clientfilecommands.h"
 #include "mainscreen/ui/custodybuttons.h"
 #include "mainscreenfixture.h"
+#include "support/filesafety.h"
 #include "support/scriptedfiledialogs.h"
 
 using namespace nvq;
@@ -417,6 +418,30 @@ TEST_F(ClientFiles, AMissingCommandLineFileIsReportedAndTheStartGoesOn) {
   EXPECT_EQ(s.Text1->text(), "");
   EXPECT_EQ(s.Label13->text(), "");
   EXPECT_EQ(state.commandline, 1);
+}
+
+// A pipe nobody writes to, or a link to an endless device, named on the command line: the
+// start goes on at once, with the file's "could not be read" report.
+TEST_F(ClientFiles, APipeOrADeviceOnTheCommandLineIsRefusedAndTheStartGoesOn) {
+  makeNamedPipe(file("pipe.nvq"));
+  makeEndlessFile(file("endless.nvq"));
+  dialogs.expectMessage("The file " + file("pipe.nvq") + " could not be read.")
+      .expectMessage("The file " + file("endless.nvq") + " could not be read.");
+  for (const char* name : {"pipe.nvq", "endless.nvq"}) {
+    SCOPED_TRACE(name);
+    MainScreen& s = make(file(name));
+    calculator = std::make_unique<Calculator>(record, calcState, state, twenty, s, dialogs, programFolder(),
+                                              file("net.dat"));
+    commands = std::make_unique<ClientFileCommands>(s, calcState, fileDialogs);
+    state.commandline = 0;
+    bool startupClosed = false;
+    EXPECT_TRUE(s.load({}, [&] { startupClosed = true; }));
+    EXPECT_TRUE(startupClosed);
+    EXPECT_EQ(state.commandline, 1);
+    EXPECT_EQ(s.Label13->text(), "");
+    commands.reset();
+    calculator.reset();
+  }
 }
 
 // The panel drawn for a reviewer: build/screenshots/clientfiles-panel.png.

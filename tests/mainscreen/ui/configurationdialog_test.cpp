@@ -13,12 +13,18 @@ class ConfigurationTest : public SatelliteTest {
   ConfigurationDialog* open() {
     ConfigurationSeams seams;
     seams.setViewingOption = [this](bool weekly, bool ticked) { viewingBoxes.push_back({weekly, ticked}); };
+    // The shortcut maker is started through the recording starter; the test ends it.
+    seams.startShortcutMaker = [this](const std::string& program, std::function<void(bool)> ended) {
+      makerEnds = std::move(ended);
+      return starter.start(program, {}).started;
+    };
     auto* dialog = keep(new ConfigurationDialog(context(), seams));
     dialog->show();
     activate(dialog);
     return dialog;
   }
   std::vector<std::pair<bool, bool>> viewingBoxes;  // (weekly, ticked) as the viewing window was told
+  std::function<void(bool made)> makerEnds;
 };
 
 TEST_F(ConfigurationTest, OpensBesideTheMainScreenWithStoredOptions) {
@@ -101,24 +107,36 @@ TEST_F(ConfigurationTest, ColourChoicesShowAndStoreTheColour) {
   for (QRadioButton* o : again->Option) EXPECT_FALSE(o->isChecked());
 }
 
-TEST_F(ConfigurationTest, DesktopIconAndWordProcessor) {
+TEST_F(ConfigurationTest, DesktopIconReportsWhatTheShortcutMakerDid) {
   ConfigurationDialog* d = open();
-  dialogs.expectMessage("A desktop icon has been created");
   d->Label3->clicked();
   EXPECT_EQ(startedPrograms(),
             (std::vector<std::string>{file("nvq-createicon.exe"), file("2006-NVQ-register.exe")}));
+  EXPECT_TRUE(dialogs.shown().empty()) << "nothing is claimed before the maker has ended";
+  dialogs.expectMessage("A desktop icon has been created");
+  makerEnds(true);
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+
+  // A maker that could not make the icon has said so itself ("Unable to create icon").
+  d->Command2->click();
+  makerEnds(false);
+  EXPECT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(startedPrograms().size(), 4u);
 
   starter.fail(file("nvq-createicon.exe"));
   dialogs.expectMessage("Unable to create the desktop icon");
   d->Command2->click();
-  EXPECT_EQ(startedPrograms().size(), 3u) << "no registrar after a failed shortcut maker";
+  EXPECT_EQ(startedPrograms().size(), 5u) << "no registrar after a failed shortcut maker";
+  EXPECT_EQ(dialogs.shown().size(), 2u);
+}
 
+TEST_F(ConfigurationTest, WordProcessorChooser) {
+  ConfigurationDialog* d = open();
   starter.fail(file("nvqwpselect.exe"));
   d->Label4->clicked();
   d->Command3->click();
-  EXPECT_EQ(startedPrograms().back(), file("nvqwpselect.exe"));
-  EXPECT_EQ(startedPrograms().size(), 5u);
-  EXPECT_EQ(dialogs.shown().size(), 2u) << "a chooser that cannot start is not reported";
+  EXPECT_EQ(startedPrograms(), (std::vector<std::string>{file("nvqwpselect.exe"), file("nvqwpselect.exe")}));
+  EXPECT_TRUE(dialogs.shown().empty()) << "a chooser that cannot start is not reported";
 }
 
 TEST_F(ConfigurationTest, ClosesToTheMainScreenOnExitOrWhenTheMainScreenIsClicked) {
@@ -130,7 +148,8 @@ TEST_F(ConfigurationTest, ClosesToTheMainScreenOnExitOrWhenTheMainScreenIsClicke
 
   d = open();
   dialogs.expectMessage("A desktop icon has been created");
-  d->Command2->click();  // a message box is no deactivation
+  d->Command2->click();
+  makerEnds(true);  // a message box is no deactivation
   EXPECT_FALSE(d.isNull());
   d->Command1->click();
   settle();

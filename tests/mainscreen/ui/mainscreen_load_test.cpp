@@ -18,6 +18,10 @@ namespace {
 class MainScreenLoad : public MainScreenTest {};
 
 TEST_F(MainScreenLoad, AProgramFolderUnderADesktopFolderIsRefusedAndNothingIsWritten) {
+  ScratchFolder config;
+  ScopedEnv configHome("XDG_CONFIG_HOME", config.str());
+  fs::create_directories(config.path() / "norvane2006");
+  writeFile(config / "norvane2006/installed-program-folder.txt", "/opt/apps/norvane 2006\n");
   fs::create_directories(folder.path() / "My DeskTop" / "nvq");
   std::string desktop = (folder.path() / "My DeskTop" / "nvq").string();
   screen = std::make_unique<MainScreen>(
@@ -30,8 +34,8 @@ TEST_F(MainScreenLoad, AProgramFolderUnderADesktopFolderIsRefusedAndNothingIsWri
   EXPECT_TRUE(fs::is_empty(desktop));
   EXPECT_TRUE(starter.calls().empty());
   EXPECT_NE(dialogs.shown()[0].text.find(
-                "on your desktop.\r\n\r\nTo create a desktop icon properly, go to the C:\\Program Files\\2006 "
-                "Norvane folder and double click on the file called NVQ-CREATEICON.EXE.  Thank you!"),
+                "on your desktop.\r\n\r\nTo create a desktop icon properly, go to the /opt/apps/norvane 2006 folder "
+                "and double click on the file called nvq-createicon.  Thank you!"),
             std::string::npos);
 }
 

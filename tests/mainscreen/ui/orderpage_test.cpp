@@ -58,6 +58,10 @@ TEST_F(OrderPageTest, WithoutABrowserThePageStaysOpenWithWhatWasTyped) {
 
 TEST_F(OrderPageTest, OrderFormGoesToTheWordProcessorLauncher) {
   OrderPage* page = open();
+  dialogs.expectMessage("The document \"2007orderform.rtf\" is not installed.");
+  page->Command3->click();
+  EXPECT_TRUE(starter.calls().empty());
+  writeFile(file("2007orderform.rtf"), "form");
   page->Command3->click();
   ASSERT_EQ(starter.calls().size(), 1u);
   EXPECT_EQ(starter.calls()[0].program, file("nvq-wp.exe"));

@@ -7,6 +7,7 @@
 #include "mainscreen/settingsfiles.h"
 #include "mainscreen/ui/startupwindow.h"
 #include "mainscreenfixture.h"
+#include "support/filesafety.h"
 
 namespace fs = std::filesystem;
 using namespace nvq;
@@ -96,6 +97,27 @@ TEST_F(Startup, AnEarlierChoiceOfAnotherWordProcessorIsLeftAlone) {
   ASSERT_TRUE(start());
   EXPECT_FALSE(fs::exists(file("nvqwpcheck.txt")));
   for (const auto& p : started()) EXPECT_NE(p, file("nvqwpselect.exe"));
+}
+
+// Pipes nobody writes to and links to an endless device in place of the start-up files: the
+// start goes on to the main screen; nothing waits or fills the memory, and none of them is
+// replaced.
+TEST_F(Startup, PipesAndEndlessDevicesInPlaceOfItsFilesDoNotStopTheStart) {
+  writeFirmNameFile(folder.str(), "Lee & Ames, P.C.");
+  const char* files[] = {"nvqmem.txt",     "nvq2006f.ini",  "nvq-autoupdateconfig.txt", "nvq-passcheck.txt",
+                         "nvqsrtx.txt",    "nvqhelp.txt",   "affhelp.txt",              "nvqhistory.txt",
+                         "guidelines.rtf", "nvq-ccolor.txt", "nvqtxfont.txt",           "nvq-viewsize.txt",
+                         "nvqpr.txt",      "nvq-weekly.txt", "nvq-medpercent.txt",      "nvqwpcheck.txt"};
+  bool pipe = true;
+  for (const char* name : files) {
+    fs::remove(file(name));
+    pipe ? makeNamedPipe(file(name)) : makeEndlessFile(file(name));
+    pipe = !pipe;
+  }
+  ASSERT_TRUE(start());
+  EXPECT_TRUE(screen->isVisible());
+  EXPECT_EQ(screen->monthlySupport(), "$50.00");
+  for (const char* name : files) EXPECT_FALSE(fs::is_regular_file(file(name))) << name << " was replaced";
 }
 
 }  // namespace
