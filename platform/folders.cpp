@@ -95,10 +95,8 @@ std::string LinuxFolders::startMenuFolder() const {
 }
 
 std::string installedProgramFolder() {
-  std::ifstream in(xdgBase("XDG_CONFIG_HOME", ".config/") + "norvane2006/installed-program-folder.txt");
-  std::string line;
-  if (in && std::getline(in, line)) {
-    line = trim(line);
+  if (auto text = readFileBytes(xdgBase("XDG_CONFIG_HOME", ".config/") + "norvane2006/installed-program-folder.txt")) {
+    std::string line = trim(text->substr(0, text->find('\n')));
     if (!line.empty() && line[0] == '/') return line;
   }
   return xdgBase("XDG_DATA_HOME", ".local/share/") + "norvane2006";

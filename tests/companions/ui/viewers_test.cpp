@@ -119,8 +119,10 @@ TEST_F(HelpFixture, APipeOrADeviceAsAPageShowsNothing) {
   }
   fs::remove(folder / "index.htm");
   testing::makeNamedPipe(folder / "index.htm");
+  // A start page that is no regular file is treated as one that is missing.
   HelpViewer again(folder.str() + "/", "http://site.example", starter, dialogs);
-  EXPECT_TRUE(again.WebBrowser1->toPlainText().isEmpty());
+  EXPECT_TRUE(again.WebBrowser1->toPlainText().contains("This help page is not installed"));
+  EXPECT_TRUE(again.WebBrowser1->toPlainText().contains("index.htm"));
 }
 
 TEST_F(HelpFixture, WebLinksGoToTheBrowserAndOtherKindsAreNotOpened) {
