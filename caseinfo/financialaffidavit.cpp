@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <regex>
 
 #include "common/format.h"
 #include "common/rtfescape.h"
 #include "common/textcase.h"
+#include "common/textfile.h"
+#include "mainscreen/satellitedialogs.h"
 
 namespace nvq {
 
@@ -440,22 +443,35 @@ void FinancialAffidavit::affiantRequests() {
   line("\\par");
 }
 
+// The signature, the jurat and the footer stay on one page (\keepn): a full last page sends
+// them over together, never the footer alone.
 void FinancialAffidavit::signatureAndJurat() {
   const Caserecord& r = c_.caserecord;
   const std::string affiant = rtfEscape(affiantName());
   line("\\par");
-  line("\\pard \\tx5000");
+  line("\\pard \\keepn\\tx5000");
   line("\\plain\\f0\\fs20\\tab " + std::string(32, '_') + "\\par");
-  line("\\pard \\tx5000");
+  line("\\pard \\keepn\\tx5000");
   line("\\plain\\f0\\fs20\\tab " + affiant + "\\par\\par\\par");
-  line("\\pard \\tx360");
+  line("\\pard \\keepn\\tx360");
   line("\\plain\\f0\\fs20\\tab Subscribed and sworn to before me by the said " + affiant + " on this " +
        rtfEscape(r.swornday.get()) + " day of " + rtfEscape(r.swornmonth.get()) + ", " +
        rtfEscape(r.swornyear.get()) + "." + "\\par\\par\\par");
-  line("\\pard \\tx5000");
+  line("\\pard \\keepn\\tx5000");
   line("\\plain\\f0\\fs20\\tab " + std::string(34, '_') + "\\par");
   line("\\plain\\f0\\fs20\\tab Notary Public in the State of Iowa\\par");
   line("\\par\\par\\par");
+}
+
+std::string publisherTelephone(const std::vector<std::string>& contactLines) {
+  // A North American number, "(515) 555-0100", "515-555-0100" or "1-800-555-0199"; a ZIP+4
+  // code on the city line is none.
+  static const std::regex number(R"(\(?\d{3}\)?[-. ]?\d{3}[-. ]\d{4})");
+  for (const auto& line : contactLines) {
+    if (asciiLowerCase(line).find("fax") != std::string::npos || line.find('@') != std::string::npos) continue;
+    if (std::regex_search(line, number)) return trim(line);
+  }
+  return {};
 }
 
 void FinancialAffidavit::footer(Kind kind) {
@@ -463,7 +479,10 @@ void FinancialAffidavit::footer(Kind kind) {
     line("\\plain\\f0\\fs12\\par\\par\\par Prepared by " + rtfEscape(c_.mainscreen.firmname) + "\\par");
   } else {
     std::string credit = "Prepared with Norvane 2006, Drussel & Karvey Publishing";
-    if (!publisherPhone_.empty()) credit += ", " + publisherPhone_;
+    // Read at each build: the installation's setting, as the About box shows it.
+    const auto contact = readTextLines(c_.mainscreen.startdir + kPublisherFile);
+    const std::string phone = contact ? publisherTelephone(*contact) : std::string();
+    if (!phone.empty()) credit += ", " + phone;
     line("\\plain\\f0\\fs12\\par\\par\\par " + rtfEscape(credit) + "\\par");
   }
   line("}");

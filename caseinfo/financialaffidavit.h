@@ -4,10 +4,17 @@
 // residential arrangements, monthly expenses, installment debts, the affiant's requests);
 // and its altered form, which swears to the present income only.
 #include <string>
+#include <vector>
 
 #include "documents/documentcontext.h"
 
 namespace nvq {
+
+// The publisher's telephone number for the altered affidavit's credit line: the first of
+// the publisher's contact lines (the installation's "nvq-publisher.txt", which the About box
+// shows) that holds a telephone number and is no fax line or e-mail address, as written;
+// empty when there is none.
+std::string publisherTelephone(const std::vector<std::string>& contactLines);
 
 class FinancialAffidavit {
  public:
@@ -17,10 +24,6 @@ class FinancialAffidavit {
   void dofinancialaffidavit();
   // The altered affidavit: captions, income blocks, residence, signature and jurat only.
   void deb();
-
-  // The publisher's telephone number printed in the altered affidavit's credit line
-  // (empty leaves it out).
-  void setPublisherPhone(std::string phone) { publisherPhone_ = std::move(phone); }
 
   // What the last build handed to the preview (Failed also when nothing was written).
   const PreviewOutcome& lastOutcome() const { return lastOutcome_; }
@@ -50,7 +53,6 @@ class FinancialAffidavit {
 
   DocumentContext& c_;
   std::string text_;
-  std::string publisherPhone_;
   int stage_ = 0;
   PreviewOutcome lastOutcome_{PreviewResult::Failed, {}};
 };

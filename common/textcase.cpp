@@ -1,13 +1,17 @@
 #include "common/textcase.h"
 
 #include <cctype>
+#include <locale>
+#include <optional>
+#include <stdexcept>
 
 #include "common/textfile.h"
 
 namespace nvq {
 namespace {
 
-char32_t upper(char32_t c) {
+// The letters of Windows-1252, for a system without a Unicode locale.
+char32_t windows1252Upper(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 0x20;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
   switch (c) {
@@ -19,27 +23,43 @@ char32_t upper(char32_t c) {
   }
 }
 
+// The C library's Unicode case table, through a UTF-8 locale (every glibc system carries
+// C.UTF-8); null where there is none.
+const std::ctype<wchar_t>* unicodeCase() {
+  static const std::optional<std::locale> locale = []() -> std::optional<std::locale> {
+    for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+      try {
+        return std::locale(name);
+      } catch (const std::runtime_error&) {
+      }
+    }
+    return std::nullopt;
+  }();
+  return locale ? &std::use_facet<std::ctype<wchar_t>>(*locale) : nullptr;
+}
+
+char32_t upper(char32_t c) {
+  // The micro sign is a unit, not a Greek letter; it keeps its place in Windows-1252.
+  if (c == 0xB5) return c;
+  const std::ctype<wchar_t>* table = unicodeCase();
+  if (!table || sizeof(wchar_t) < 4) return windows1252Upper(c);
+  return static_cast<char32_t>(table->toupper(static_cast<wchar_t>(c)));
+}
+
 }  // namespace
 
 std::string upperCase(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    unsigned char b = static_cast<unsigned char>(utf8[i]);
-    if (b < 0x80) {
-      out += static_cast<char>(upper(b));
-      ++i;
+    char32_t c = 0;
+    const std::size_t length = decodeUtf8(utf8, i, c);
+    if (length == 0) {
+      out += utf8[i++];  // a stray byte is copied as it is
       continue;
     }
-    // Only two-byte letters change; longer sequences and stray bytes are copied.
-    if ((b & 0xE0) == 0xC0 && i + 1 < utf8.size() &&
-        (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
-      char32_t c = ((b & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
-      appendUtf8(out, upper(c));
-      i += 2;
-      continue;
-    }
-    out += utf8[i++];
+    appendUtf8(out, upper(c));
+    i += length;
   }
   return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Upper case as the documents print names and places: ASCII and the letters of
-// Windows-1252 (so "José" prints "JOSÉ"); every other character stays as it is.
+// Upper case as the documents print names and places: every letter that has a capital
+// ("Łucja Żółć" prints "ŁUCJA ŻÓŁĆ"), one character for one; signs, digits and letters
+// without a capital stay as they are.
 #include <string>
 #include <string_view>
 

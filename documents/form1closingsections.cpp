@@ -216,10 +216,12 @@ void WorksheetForm1::swornStatement() {
   line("\\par");
 }
 
+// The certificate, its signature and the footer are kept on one page (\keepn): when the
+// closing page is full they go over together, never the footer alone.
 void WorksheetForm1::certificate() {
   const Caserecord& r = c_.caserecord;
   const std::string represent = rtfEscape(r.represent.get());
-  line("\\pard \\tx720\\plain\\f0\\fs20\\tab The undersigned attorney for the " + represent +
+  line("\\pard \\keepn\\tx720\\plain\\f0\\fs20\\tab The undersigned attorney for the " + represent +
        " hereby certifies that");
   line(" the foregoing Child Support Guidelines Worksheets were prepared by me");
   line(" or at my direction in good faith reliance upon information available");
@@ -227,13 +229,13 @@ void WorksheetForm1::certificate() {
   line(kDateLine);
   std::string lawyer = rtfEscape(r.lawyername.get());
   if (!r.lawyerpin.get().empty()) lawyer += ", PIN# " + rtfEscape(r.lawyerpin.get());
-  line("\\pard \\tx4000\\plain\\fs20\\f0 \\tab " + lawyer + "\\par");
-  line("\\pard \\tx4000\\plain\\fs20\\f0 \\tab (Attorney for " + represent + ")\\par");
+  line("\\pard \\keepn\\tx4000\\plain\\fs20\\f0 \\tab " + lawyer + "\\par");
+  line("\\pard \\keepn\\tx4000\\plain\\fs20\\f0 \\tab (Attorney for " + represent + ")\\par");
   // The case's own law firm; the installation's firm goes in the footer and never
   // replaces it.
   if (!r.firmname.get().empty())
-    line("\\pard \\tx4000\\plain\\f0\\fs20 \\tab " + rtfEscape(r.firmname.get()) + "\\par");
-  line("\\pard ");
+    line("\\pard \\keepn\\tx4000\\plain\\f0\\fs20 \\tab " + rtfEscape(r.firmname.get()) + "\\par");
+  line("\\pard \\keepn ");
 }
 
 void WorksheetForm1::footer() {

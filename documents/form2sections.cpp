@@ -208,16 +208,20 @@ void WorksheetForm2::closing() {
   else if (represent == "Respondent") role = "\\tab (Respondent)";
   line("\\pard \\tx6000" + role + "\\par\\par\\par");
   const std::string party = rtfEscape(represent);
-  line("\\pard \\tx720\\plain\\f0\\fs18\\tab The undersigned attorney for the " + party +
+  // From the certificate to the footer the paragraphs stay on one page (\keepn), so a full
+  // page 2 sends them over together, never the footer alone.
+  line("\\pard \\keepn\\tx720\\plain\\f0\\fs18\\tab The undersigned attorney for the " + party +
        " hereby certifies the foregoing Child Support Guidelines Worksheets were prepared by me or at my direction "
        "in good faith reliance upon information available to me at this time.\\par\\par\\par\\par");
-  line("\\pard \\tx360\\tx4000" + kDateAndSignature);
-  line("\\pard \\tx5300\\plain\\fs18\\f0 \\tab (Attorney for " + party + ")\\par\\par\\par\\par");
+  line("\\pard \\keepn\\tx360\\tx4000" + kDateAndSignature);
+  line("\\pard \\keepn\\tx5300\\plain\\fs18\\f0 \\tab (Attorney for " + party + ")\\par\\par\\par\\par");
+  // The empty lines after the footnotes, and the one before the footer, pushed the footer
+  // past the bottom margin of a full page 2; the footer follows the footnotes directly.
   line("\\plain\\fs18\\f0 Prepared by:\\par\\par" + kPreparerLine + kPreparerLine +
        "\\plain\\f0\\fs18   *See guidelines for the definition of this term \\par"
-       "\\plain\\f0\\fs18  **Child Support Recovery Unit is not required to obtain signatures\\par\\par\\par\\par");
+       "\\plain\\f0\\fs18  **Child Support Recovery Unit is not required to obtain signatures\\par");
   // The installation's firm; the case's law firm stays as entered.
-  line("\\plain\\f0\\fs10\\par Prepared by " + rtfEscape(c_.mainscreen.firmname) + "\\par");
+  line("\\plain\\f0\\fs10 Prepared by " + rtfEscape(c_.mainscreen.firmname) + "\\par");
   add("}");
 }
 

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <variant>
 
@@ -17,6 +18,9 @@ extern char** environ;
 
 namespace nvq::platform {
 namespace {
+
+constexpr int kExecFailed = 1;
+constexpr int kEndedBadly = 2;
 
 StartResult failure(int error) {
   StartResult r;
@@ -161,6 +165,17 @@ StartResult LinuxProgramStarter::canStart(const std::string& program) const {
 
 StartResult LinuxProgramStarter::start(const std::string& program,
                                        const std::vector<std::string>& arguments) {
+  return launch(program, arguments, 0);
+}
+
+StartResult LinuxProgramStarter::startAndWatch(const std::string& program,
+                                               const std::vector<std::string>& arguments,
+                                               std::chrono::milliseconds settle) {
+  return launch(program, arguments, static_cast<long>(settle.count()));
+}
+
+StartResult LinuxProgramStarter::launch(const std::string& program, const std::vector<std::string>& arguments,
+                                        long settleMs) {
   auto found = programPath(program);
   if (const int* e = std::get_if<int>(&found)) return failure(*e);
   std::string path = std::get<std::string>(found);
@@ -177,8 +192,9 @@ StartResult LinuxProgramStarter::start(const std::string& program,
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  // The grandchild reports an exec failure through this pipe; a successful exec closes it
-  // (close-on-exec), so the parent reads either an errno or end of file.
+  // The grandchild reports an exec failure through this pipe ({kExecFailed, errno}); a
+  // successful exec closes its end (close-on-exec). A watching child reports a program that
+  // ended badly within the watch ({kEndedBadly, status}). Nothing read: it started.
   int pipeFds[2];
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) return failure(errno);
 
@@ -193,11 +209,28 @@ StartResult LinuxProgramStarter::start(const std::string& program,
     ::close(pipeFds[0]);
     pid_t grandchild = ::fork();
     if (grandchild < 0) {
-      int e = errno;
-      writeAll(pipeFds[1], &e, sizeof e);
+      int report[2] = {kExecFailed, errno};
+      writeAll(pipeFds[1], report, sizeof report);
       ::_exit(1);
     }
-    if (grandchild > 0) ::_exit(0);
+    if (grandchild > 0) {
+      // Only async-signal-safe calls here: waitpid, nanosleep, write, _exit.
+      const struct timespec step = {0, 20 * 1000 * 1000};
+      for (long waited = 0; waited < settleMs; waited += 20) {
+        int st = 0;
+        const pid_t r = ::waitpid(grandchild, &st, WNOHANG);
+        if (r < 0 && errno != EINTR) break;  // not ours to watch after all
+        if (r == grandchild) {
+          if (!WIFEXITED(st) || WEXITSTATUS(st) != 0) {
+            int report[2] = {kEndedBadly, WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st)};
+            writeAll(pipeFds[1], report, sizeof report);
+          }
+          break;
+        }
+        ::nanosleep(&step, nullptr);
+      }
+      ::_exit(0);
+    }
     // The started program gets a session of its own and the default signal handling, not
     // whatever this program blocks or ignores, and none of our open files.
     ::setsid();
@@ -211,8 +244,8 @@ StartResult LinuxProgramStarter::start(const std::string& program,
       if (s != SIGKILL && s != SIGSTOP) ::sigaction(s, &dfl, nullptr);
     ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
     ::execve(path.c_str(), argv.data(), envp.data());
-    int e = errno;
-    writeAll(pipeFds[1], &e, sizeof e);
+    int report[2] = {kExecFailed, errno};
+    writeAll(pipeFds[1], report, sizeof report);
     ::_exit(127);
   }
 
@@ -220,12 +253,19 @@ StartResult LinuxProgramStarter::start(const std::string& program,
   int status;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  int childError = 0;
+  // The first report is the one that counts: an exec failure also ends the program badly.
+  int report[2] = {0, 0};
   ssize_t n;
-  do n = ::read(pipeFds[0], &childError, sizeof childError);
+  do n = ::read(pipeFds[0], report, sizeof report);
   while (n < 0 && errno == EINTR);
   ::close(pipeFds[0]);
-  if (n == static_cast<ssize_t>(sizeof childError)) return failure(childError);
+  if (n == static_cast<ssize_t>(sizeof report)) {
+    if (report[0] == kExecFailed) return failure(report[1]);
+    StartResult ended;
+    ended.error = 0;
+    ended.reason = "it ended at once with exit status " + std::to_string(report[1]);
+    return ended;
+  }
   if (n != 0) return failure(EIO);
   StartResult ok;
   ok.started = true;

@@ -2,6 +2,7 @@
 // Starting another program by path, the way the Windows program started its companions: the
 // program runs on its own and is never waited for, but a start that fails (no such file, not
 // a program, refused) is known at once, so the caller can show its message.
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,6 +34,15 @@ class ProgramStarter {
   // is started. For a caller that must not take a step it cannot undo before a start that
   // is bound to fail.
   virtual StartResult canStart(const std::string& program) const = 0;
+  // Starts the program as start() does, then watches it for up to `settle`: one that ends
+  // within that time with a failing exit status, or by a signal, did not start its work
+  // (a desktop opener that finds no program for a file ends so). One still running, or
+  // ended with status 0, has started. Without a watch of its own this is start().
+  virtual StartResult startAndWatch(const std::string& program, const std::vector<std::string>& arguments,
+                                    std::chrono::milliseconds settle) {
+    (void)settle;
+    return start(program, arguments);
+  }
 };
 
 // Starts programs as detached processes (a double fork, so no zombie is left). They inherit
@@ -42,12 +52,16 @@ class LinuxProgramStarter : public ProgramStarter {
   StartResult start(const std::string& program,
                     const std::vector<std::string>& arguments = {}) override;
   StartResult canStart(const std::string& program) const override;
+  StartResult startAndWatch(const std::string& program, const std::vector<std::string>& arguments,
+                            std::chrono::milliseconds settle) override;
 
   // Changes to the inherited environment for programs started later: a value sets the
   // variable, no value removes it.
   void setEnvironment(const std::string& name, std::optional<std::string> value);
 
  private:
+  StartResult launch(const std::string& program, const std::vector<std::string>& arguments, long settleMs);
+
   std::map<std::string, std::optional<std::string>> environmentChanges_;
 };
 

@@ -1,11 +1,13 @@
 #include "platform/wordprocessor.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/textcase.h"
@@ -20,12 +22,6 @@ std::string defaultTempBase() {
   const char* t = std::getenv("TMPDIR");
   return (t && t[0] == '/') ? std::string(t) : std::string("/tmp");
 }
-
-std::string desktopOpener() {
-  auto found = findInPath("xdg-open");
-  return found ? *found : std::string("xdg-open");
-}
-
 }  // namespace
 
 std::vector<std::string> splitCommandLine(std::string_view line) {
@@ -127,6 +123,39 @@ std::optional<std::string> handOverAsRtf(const std::string& document, const std:
   return target.string();
 }
 
+int removeOldHandOverCopies(const std::string& tempBase, std::chrono::hours age) {
+  const fs::path base(tempBase.empty() ? defaultTempBase() : tempBase);
+  const auto cutoff = fs::file_time_type::clock::now() - age;
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind("nvq-wp-", 0) != 0) continue;
+    struct stat st;
+    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    std::error_code timeError;
+    const auto changed = fs::last_write_time(it->path(), timeError);
+    if (timeError || changed > cutoff) continue;
+    std::error_code removeError;
+    if (fs::remove_all(it->path(), removeError) > 0 && !removeError) ++removed;
+  }
+  return removed;
+}
+
+std::vector<std::vector<std::string>> handOverCommands(const std::optional<std::string>& choiceLine,
+                                                       const std::optional<std::string>& searchPath) {
+  std::vector<std::vector<std::string>> commands;
+  auto add = [&](std::vector<std::string> command) {
+    if (!command.empty() && std::find(commands.begin(), commands.end(), command) == commands.end())
+      commands.push_back(std::move(command));
+  };
+  if (choiceLine) add(splitCommandLine(*choiceLine));
+  for (auto& wp : installedWordProcessors(searchPath)) add(std::move(wp.command));
+  // Named even when it is not installed, so the message says it was tried.
+  if (!findInPath("xdg-open", searchPath)) add({"xdg-open"});
+  return commands;
+}
+
 OpenResult openInWordProcessor(const std::string& document, const std::optional<std::string>& choiceLine,
                                ProgramStarter& starter, const std::string& tempBase) {
   OpenResult result;
@@ -147,29 +176,25 @@ OpenResult openInWordProcessor(const std::string& document, const std::optional<
     result.message = "The document could not be prepared for the word processor:\r" + why;
     return result;
   }
-  result.openedPath = *handed;
 
-  std::string opener = desktopOpener();
-  std::vector<std::string> chosen = choiceLine ? splitCommandLine(*choiceLine) : std::vector<std::string>{};
-  if (!chosen.empty()) {
-    std::vector<std::string> args(chosen.begin() + 1, chosen.end());
+  std::string tried;
+  for (const auto& command : handOverCommands(choiceLine)) {
+    std::vector<std::string> args(command.begin() + 1, command.end());
     args.push_back(*handed);
-    if (starter.start(chosen.front(), args)) {
+    StartResult r = starter.startAndWatch(command.front(), args, kStartWatch);
+    if (r) {
       result.opened = true;
+      result.openedPath = *handed;
       return result;
     }
-    if (chosen.front() == opener && chosen.size() == 1) {
-      result.message = "Unable to start the word processor.\r\rChoose another one with nvqwpselect.";
-      return result;
-    }
+    tried += "\r" + joinCommandLine(command) + ": " + r.reason;
   }
-  StartResult r = starter.start(opener, {*handed});
-  if (r) {
-    result.opened = true;
-    return result;
-  }
-  result.message = "Unable to start a word processor for the document:\r" + *handed + "\r\r" +
-                   "The desktop's opener (xdg-open) could not be started: " + r.reason;
+  // Nobody will read the copy: it goes now, not a day later.
+  if (*handed != absolute.string()) fs::remove_all(fs::path(*handed).parent_path(), ec);
+  result.message = "The document could not be opened in a word processor:\r" + absolute.string() +
+                   "\r\rTried:" + tried +
+                   "\r\rChoose one with \"Select A Word Processor\" of the FORMS-PRINT menu, or install "
+                   "LibreOffice Writer.";
   return result;
 }
 

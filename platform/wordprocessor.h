@@ -3,6 +3,7 @@
 // processor in "nvqwpcheck.txt", and the launcher (nvq-wp) opens a document in it. Our
 // documents are RTF written to ".tmp" files, so the launcher hands them over under an
 // ".rtf" name; otherwise a word processor would not know what it is given.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,13 +48,29 @@ std::string documentPathFromArguments(const std::vector<std::string>& arguments)
 std::optional<std::string> handOverAsRtf(const std::string& document, const std::string& tempBase = {},
                                          std::string* error = nullptr);
 
+// The copies hold the case's figures: the private folders of earlier hand-overs under
+// `tempBase` that are older than `age` (by their last change) are removed, each only when it
+// is a folder of ours, not a link. Returns how many were removed.
+int removeOldHandOverCopies(const std::string& tempBase = {}, std::chrono::hours age = std::chrono::hours(24));
+
+// The commands to try for a document, in the chooser's order: the stored choice, then the
+// word processors found along `searchPath` (LibreOffice Writer, AbiWord), then the desktop's
+// opener, each once.
+std::vector<std::vector<std::string>> handOverCommands(const std::optional<std::string>& choiceLine,
+                                                       const std::optional<std::string>& searchPath = std::nullopt);
+
+// How long a started word processor is watched for a failed start.
+inline constexpr std::chrono::milliseconds kStartWatch{3000};
+
 struct OpenResult {
   bool opened = false;
   std::string openedPath;  // the file the word processor was given
   std::string message;     // for the user when nothing could be opened (CR between lines)
 };
-// Opens `document` with the command of `choiceLine`, falling back to the desktop's default
-// (xdg-open) when there is no choice or the chosen program cannot be started.
+// Opens `document` with the first of handOverCommands(choiceLine) that starts: one that
+// cannot be started, or ends at once with a failure, gives way to the next. When none
+// starts, the message names each command tried and why it failed, and the private copy is
+// removed again.
 OpenResult openInWordProcessor(const std::string& document, const std::optional<std::string>& choiceLine,
                                ProgramStarter& starter, const std::string& tempBase = {});
 

@@ -2,6 +2,7 @@
 // Letter pages for the documents we preview and print. Our documents give their margins in
 // twips (1440 to the inch); a QTextDocument measures in its own units, pixels at the
 // program's default resolution, so everything from the RTF passes through here once.
+#include <QTextFormat>
 #include <QtGlobal>
 
 class QPagedPaintDevice;
@@ -33,6 +34,14 @@ qreal unitsToTwipsX(qreal units);
 // Makes the document paginated on the given paper with the given margins on every page,
 // so that pageCount() and print() give the real pages.
 void applyPageSetup(QTextDocument& doc, const PageSetup& setup);
+
+// The block property of a paragraph that must stay on the page of the paragraph after it.
+constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 1;
+// Moves each run of such paragraphs, with the paragraph that follows it (or the end of the
+// document), onto one page when the run would be split by a page end and fits on a page:
+// the run then starts the next page. Called by applyPageSetup, after the page is known, and
+// again whenever the text is laid out anew (another font); breaks it made before go first.
+void keepParagraphsWithNext(QTextDocument& doc);
 
 // Prints every page of a document laid out by applyPageSetup onto letter paper, one
 // document page to one sheet at its real size (the device's own margins are not added on

@@ -141,6 +141,7 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& para) const {
   if (para.spaceAfter) f.setBottomMargin(twipsToUnitsY(para.spaceAfter));
   if (para.pageBreakBefore || breakBeforeBlock_)
     f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  if (para.keepWithNext) f.setProperty(kKeepWithNextProperty, true);
   return f;
 }
 

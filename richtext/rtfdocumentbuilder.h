@@ -60,6 +60,7 @@ struct ParaProps {
   int spaceBefore = 0;
   int spaceAfter = 0;
   bool pageBreakBefore = false;  // \pagebb
+  bool keepWithNext = false;     // \keepn
   bool operator==(const ParaProps&) const = default;
 };
 

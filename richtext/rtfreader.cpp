@@ -368,6 +368,7 @@ void RtfInterpreter::controlWord(const RtfToken& t) {
     case Word::SpaceBefore: p.spaceBefore = clampedParam(t, 0, 0, page_.paperHeight / 4); return;
     case Word::SpaceAfter: p.spaceAfter = clampedParam(t, 0, 0, page_.paperHeight / 4); return;
     case Word::PageBreakBefore: p.pageBreakBefore = on; return;
+    case Word::KeepWithNext: p.keepWithNext = on; return;
 
     case Word::Par: builder_.endParagraph(p, c); return;
     case Word::Tab: builder_.addText(QStringLiteral("\t"), c); return;

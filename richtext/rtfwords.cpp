@@ -31,6 +31,7 @@ Table makeTable() {
       {"tqdec", Word::TabDecimal}, {"tb", Word::TabBar}, {"li", Word::LeftIndent},
       {"ri", Word::RightIndent}, {"fi", Word::FirstIndent}, {"sb", Word::SpaceBefore},
       {"sa", Word::SpaceAfter}, {"pagebb", Word::PageBreakBefore},
+      {"keepn", Word::KeepWithNext},
       {"par", Word::Par}, {"tab", Word::Tab}, {"line", Word::Line}, {"page", Word::Page},
       {"sect", Word::Sect}, {"sbknone", Word::SectBreakNone}, {"sbkcol", Word::SectBreakNone},
       {"sbkpage", Word::SectBreakPage}, {"sbkeven", Word::SectBreakPage},

@@ -21,7 +21,7 @@ enum class Word {
   // paragraphs
   Pard, AlignLeft, AlignCenter, AlignRight, AlignJustify, TabPos, TabRight, TabCenter,
   TabDecimal, TabBar, LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter,
-  PageBreakBefore,
+  PageBreakBefore, KeepWithNext,
   // special characters and breaks
   Par, Tab, Line, Page, Sect, SectBreakNone, SectBreakPage, Unicode, UnicodeSkip, Bin,
   EmDash, EnDash, Bullet, LeftQuote, RightQuote, LeftDoubleQuote, RightDoubleQuote,

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   xdg-utils shared-mime-info
+  poppler-utils
   clang libclang-rt-14-dev
   xvfb xauth
 )

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -11,6 +12,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QKeyEvent>
+#include <QStandardPaths>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -223,6 +225,8 @@ void PreviewWindow::applyViewingFont(const QString& name) {
   QTextCursor all(doc_.get());
   all.select(QTextCursor::Document);
   all.mergeCharFormat(family);
+  // Another font lays the pages out anew; what is kept together must be found again.
+  richtext::keepParagraphsWithNext(*doc_);
   viewingFont_ = name;
 }
 
@@ -308,11 +312,25 @@ void PreviewWindow::copyToClipboard() {
 
 void PreviewWindow::printDocument() {
   try {
+    // Without any printer the draft question would promise what cannot be done; the pages
+    // can still be had as a PDF file, which any printer elsewhere prints the same.
+    if (!currentPrinter_.savesAsPdf() && printers_.installedPrinters().isEmpty()) {
+      const Answer a = dialogs_.message(
+          "No printer is installed on this computer, so the document cannot be printed here.\r\r"
+          "Do you want to save its pages as a PDF file instead?",
+          Buttons::YesNo, Icon::Question, 1, "Print");
+      if (a == Answer::Yes) saveAsPdf();
+      return;
+    }
     const Answer a = dialogs_.message(
         "This will print a draft copy to your printer.\r\n\r\nPrinting through your word "
         "processor may produce higher quality documents and is recommended.\r\n\r\nContinue?",
         Buttons::YesNo, Icon::None, 1, "Draft Printing");
     if (a != Answer::Yes) return;
+    if (currentPrinter_.savesAsPdf()) {
+      saveAsPdf();
+      return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(fileName());
     bool ok = printers_.setUp(printer, currentPrinter_.deviceName) &&
@@ -321,6 +339,43 @@ void PreviewWindow::printDocument() {
   } catch (...) {
     dialogs_.message(std::to_string(kPrinterError) + " 0");
   }
+}
+
+bool PreviewWindow::saveAsPdf() {
+  // The document's own name: "~form1.tmp" is offered as "form1.pdf".
+  QString name = QFileInfo(fileName().trimmed()).completeBaseName();
+  while (name.startsWith(QLatin1Char('~'))) name.remove(0, 1);
+  if (name.isEmpty()) name = QStringLiteral("document");
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  const std::optional<std::string> chosen = fileDialogs->saveFile(
+      {"Save as PDF", folder.toStdString(), (name + ".pdf").toStdString(), {{"PDF Files", {"*.pdf"}}}});
+  if (!chosen || chosen->empty()) return false;
+  QString path = QString::fromStdString(*chosen);
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+  if (QFileInfo::exists(path) &&
+      dialogs_.message("The file " + path.toStdString() + " already exists.\r\rDo you want to replace it?",
+                       Buttons::YesNo, Icon::Exclamation, 2, "Save as PDF") != Answer::Yes)
+    return false;
+  // What is left of a replaced file must not pass for the new one.
+  QFile::remove(path);
+
+  bool written = false;
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(fileName());
+    written = richtext::printOnLetterPages(*doc_, printer);
+  }
+  // The PDF engine reports a file it could not open only by leaving nothing behind.
+  written = written && QFileInfo(path).size() > 0;
+  if (!written) {
+    dialogs_.message("The PDF file could not be written:\r" + path.toStdString(), Buttons::OK, Icon::Exclamation);
+    return false;
+  }
+  dialogs_.message("The pages have been saved as the PDF file\r" + path.toStdString());
+  return true;
 }
 
 void PreviewWindow::editInWordProcessor() {

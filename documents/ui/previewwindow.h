@@ -14,11 +14,13 @@
 #include <string>
 
 #include "common/dialogs.h"
+#include "common/filedialogs.h"
 #include "documents/documentviewer.h"
 #include "documents/ui/pageview.h"
 #include "documents/ui/printerlist.h"
 #include "documents/ui/printers.h"
 #include "platform/programstarter.h"
+#include "toolkit/qtfiledialogs.h"
 
 class QAction;
 class QMenu;
@@ -89,6 +91,7 @@ class PreviewWindow : public QMainWindow, public DocumentViewer {
   std::function<void()> twentyPercentTool;          // "20%" of the testing menu
   std::function<void()> alteredFinancialAffidavit;  // "Altered Financial Affidavit" (deb)
   FontChooser chooseFont;                           // a QFontDialog unless replaced
+  FileDialogs* fileDialogs = &ownFileDialogs_;      // where a PDF of the pages is saved
 
   // ---- controls, by their design names -------------------------------------------------
   PageView* TXTextControl1;
@@ -118,6 +121,9 @@ class PreviewWindow : public QMainWindow, public DocumentViewer {
   void create();
   void writeGeometry();
   void keepReachable();
+  // Prints the pages into a PDF file the user names, as a printer would print them; false
+  // when the user gave no file.
+  bool saveAsPdf();
   bool loadFile(const QString& path);
   void applyViewingFont(const QString& name);
   void saveViewingFont();
@@ -135,6 +141,7 @@ class PreviewWindow : public QMainWindow, public DocumentViewer {
   QString viewingFont_;   // the font name applied over the whole text; empty: its own fonts
   bool created_ = false;  // false until the first document and again after the close box
   QPointer<PrinterList> printerList_;
+  QtFileDialogs ownFileDialogs_{this};
 };
 
 }  // namespace nvq

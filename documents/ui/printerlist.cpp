@@ -39,6 +39,7 @@ PrinterList::PrinterList(std::string programFolder, Printers& printers,
   // A failure here leaves what was filled: the list without the label, or nothing.
   try {
     List1->addItems(printers_.installedPrinters());
+    List1->addItem(QString::fromLatin1(CurrentPrinter::kSaveAsPdf));
     if (auto name = readFirstLine(programFolder_ + viewsettings::kPrinterFile))
       Label1->setText(QStringLiteral("Printer:  ") + QString::fromStdString(*name));
   } catch (...) {
@@ -53,6 +54,7 @@ void PrinterList::choose(int row) {
   try {
     if (QListWidgetItem* item = List1->item(row)) {
       const QString name = item->text();
+      if (name == QLatin1String(CurrentPrinter::kSaveAsPdf)) currentPrinter_.deviceName = name;
       for (const QString& installed : printers_.installedPrinters()) {
         if (installed == name) {
           currentPrinter_.deviceName = installed;

@@ -1,5 +1,6 @@
 #pragma once
-// The printer list (Form13, "Printer Selection"): the installed printers; a click makes
+// The printer list (Form13, "Printer Selection"): the installed printers and "Save as PDF"
+// after them; a click makes
 // one the program's current printer for the rest of the run, remembers its name in
 // "nvqpr.txt" and closes the list. The list closes itself as soon as the user turns to
 // another window, and is built anew each time it is shown.

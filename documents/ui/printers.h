@@ -28,8 +28,12 @@ class SystemPrinters : public Printers {
 
 // The printer the preview prints on: the one chosen in the printer list during this run,
 // else (an empty name) the system's default printer. One for the whole program.
+// kSaveAsPdf, which the printer list offers beside the printers, writes a PDF file instead
+// (a print queue's name never holds a blank, so no printer goes by it).
 struct CurrentPrinter {
+  static constexpr const char* kSaveAsPdf = "Save as PDF";
   QString deviceName;
+  bool savesAsPdf() const { return deviceName == QLatin1String(kSaveAsPdf); }
 };
 
 }  // namespace nvq

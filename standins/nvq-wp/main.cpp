@@ -1,5 +1,6 @@
 // nvq-wp: the word-processor launcher. Its command line is the path of one document; it
-// opens that document in the word processor named in "nvqwpcheck.txt" and ends.
+// opens that document in the word processor named in "nvqwpcheck.txt", else in one it
+// finds, else through the desktop, and says so when none of them starts.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
   using namespace nvq::platform;
   std::vector<std::string> arguments(argv + 1, argv + argc);
   std::string document = documentPathFromArguments(arguments);
+
+  // Copies handed over a day ago or more have long been read; they hold the case's figures.
+  removeOldHandOverCopies();
 
   std::string ownFolder = LinuxFolders::executableFolder();
   auto choice = readWordProcessorChoice({kWordProcessorChoiceFile, ownFolder + kWordProcessorChoiceFile});

@@ -93,6 +93,25 @@ class AffidavitFixture : public ::testing::Test, public DocumentParts {
     return 0;
   }
 
+  // A long affidavit: twelve rows in an asset, an expense and the installment list, second
+  // employers and other deductions, so that it runs over several pages.
+  void longCase() {
+    caserecord.pemp2name = "Night Shift Inc";
+    caserecord.remp2name = "Weekend Cafe";
+    caserecord.disability1 = "40";
+    caserecord.deductiondesca2 = "Garnishment";
+    caserecord.deductionamounta2 = "25";
+    std::vector<std::string> assets, expenses, debts;
+    for (int i = 1; i <= 12; ++i) {
+      assets.push_back(assetRow("Account " + std::to_string(i), 'J', "1000.00", ""));
+      expenses.push_back(expenseRow("Expense " + std::to_string(i), "10.00"));
+      debts.push_back(installmentRow("Loan " + std::to_string(i), "50.00", "900.00"));
+    }
+    store("cashandbank", assets);
+    store("personalexpenses", expenses);
+    store("installmentdebts", debts);
+  }
+
   FinancialAffidavit builder() { return FinancialAffidavit(context); }
   const std::string& fhh() const { return calcstate.fhh; }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "affidavitfixture.h"
+#include "common/textfile.h"
 
 namespace nvq::testing {
 namespace {
@@ -51,7 +52,7 @@ const PieceCase kCases[] = {
           "\\plain\\f0\\fs20\\tab AFFIDAVIT OF FINANCIAL STATUS\\par",
       "\\plain\\f0\\fs20\\tab I, John Smith, the Petitioner in the above-entitled",
       " Division II, if applicable) as of the " + CRLF + "3rd day of March, 2006." + CRLF + "\\par\\par",
-      "\\plain\\f0\\fs20\\tab " + std::string(32, '_') + "\\par" + CRLF + "\\pard \\tx5000" + CRLF +
+      "\\plain\\f0\\fs20\\tab " + std::string(32, '_') + "\\par" + CRLF + "\\pard \\keepn\\tx5000" + CRLF +
           "\\plain\\f0\\fs20\\tab John Smith\\par\\par\\par",
       "Subscribed and sworn to before me by the said John Smith on this 5th day of April, 2006.\\par\\par\\par",
       "\\plain\\f0\\fs20\\tab Notary Public in the State of Iowa\\par",
@@ -199,7 +200,7 @@ const PieceCase kCases[] = {
       "Disability and Unemployment Insurance\\par" + CRLF + "\\par" + CRLF + "\\pard \\tx360" + CRLF +
           "\\plain\\f0\\fs20 B.",
       "\\plain\\f0\\fs20\\tab Do the children reside in the family dwelling or elsewhere? Family Dwelling\\par\\par" +
-          CRLF + "\\par" + CRLF + "\\par" + CRLF + "\\pard \\tx5000",
+          CRLF + "\\par" + CRLF + "\\par" + CRLF + "\\pard \\keepn\\tx5000",
       "Drussel & Karvey Publishing"},
      {"DIVISION I", "DIVISION II", "ASSETS", "Farm", "Rent", "Car", "None", "Lawyer Retainer", "AFFIANT REQUESTS",
       "including", "Qualified Additional Dependents", "Prepared by Drussel & Karvey\\par", "assets and liabilities"}},
@@ -256,6 +257,40 @@ TEST_F(AffidavitFixture, APreviewThatCannotLoadHandsTheFileToTheWordProcessor) {
   builder().deb();
   ASSERT_EQ(viewer.handedToWordProcessor.size(), 1u);
   EXPECT_EQ(viewer.handedToWordProcessor[0], folder.path() + "~Financial_Affidavit.tmp");
+}
+
+}  // namespace
+}  // namespace nvq::testing
+
+namespace nvq::testing {
+namespace {
+
+// The credit line of the altered affidavit carries the publisher's telephone number from
+// the installation's contact lines, which the About box shows; without them it has none.
+TEST_F(AffidavitFixture, TheAlteredCreditLineCarriesThePublishersTelephone) {
+  const std::string creditWithout = "\\plain\\f0\\fs12\\par\\par\\par Prepared with Norvane 2006, Drussel & Karvey Publishing\\par";
+  builder().deb();
+  EXPECT_NE(fhh().find(creditWithout), std::string::npos);
+
+  ASSERT_TRUE(writeTextLines(folder.path() + "nvq-publisher.txt",
+                             {"100 Court Ave, Suite 5", "Des Moines, IA  50309-1234", "Fax: (515) 555-0111",
+                              "orders515-555-0122@example.com", " Telephone: (515) 555-0100 ", "1-800-555-0199"}));
+  builder().deb();
+  EXPECT_NE(fhh().find("\\plain\\f0\\fs12\\par\\par\\par Prepared with Norvane 2006, Drussel & Karvey Publishing, "
+                       "Telephone: (515) 555-0100\\par"),
+            std::string::npos)
+      << fhh().substr(fhh().size() - 200);
+  // The full affidavit keeps the preparing firm's line.
+  builder().dofinancialaffidavit();
+  EXPECT_NE(fhh().find("Prepared by Drussel & Karvey\\par"), std::string::npos);
+  EXPECT_EQ(fhh().find("555-0100"), std::string::npos);
+}
+
+TEST(PublisherTelephone, TakesTheFirstLineWithATelephoneNumber) {
+  EXPECT_EQ(publisherTelephone({"Drussel & Karvey Publishing", "1-800-555-0199", "(515) 555-0100"}), "1-800-555-0199");
+  EXPECT_EQ(publisherTelephone({"Des Moines, IA 50309-1234", "FAX 515.555.0111", "515.555.0100"}), "515.555.0100");
+  EXPECT_EQ(publisherTelephone({"PO Box 12345678", "sales@example.com"}), "");
+  EXPECT_EQ(publisherTelephone({}), "");
 }
 
 }  // namespace

@@ -81,6 +81,14 @@ const CoverCase kCases[] = {
       "\\par\\par" + CRLF + "Copy to:\\par" + CRLF + "\\par" + CRLF + "CSRU \\{Polk\\}\\par" + CRLF + "}"},
      {}},
 
+    // Every letter that has a capital is printed as one, then escaped like any entered text;
+    // the marriage line keeps the name as typed.
+    {"NamesBeyondWindows1252InCapitals",
+     [](CoverFixture& f) { f.caserecord.name1 = "\xC5\x81ucja \xC5\xBB\xC3\xB3\xC5\x82\xC4\x87"; },
+     {"the Marriage of \\u321?ucja \\u379?\\'f3\\u322?\\u263? and Mary Smith",
+      "\\u321?UCJA \\u379?\\'d3\\u321?\\u262?,\\par\\par"},
+     {}},
+
     {"CaseWithoutLawFirmSignsWithTheInstallationsFirm",
      [](CoverFixture& f) { f.caserecord.firmname = ""; },
      {"\\pard \\tx6000\\plain\\fs20\\f0 \\tab Drussel & Karvey\\par"},

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "documents/worksheetform1.h"
+#include "documents/worksheetform2.h"
 #include "support/scripteddialogs.h"
 
 namespace nvq::testing {
@@ -223,6 +224,41 @@ inline void sharedCustody(Form1Fixture& f) {
   f.builder().doform1();
 }
 
+// A plain closing page that runs over: visitation, the weekly amounts and the medical share.
+inline void closingPageRunsOver(Form1Fixture& f) {
+  f.options.showweekly = 1;
+  f.options.showmedpercent = 1;
+  f.caserecord.visitdays = "148 to 166";
+  f.builder().doform1();
+}
+
 }  // namespace form1worksheets
+
+// Worksheet Form 2 for the whole-document tests: plain, with both options, and long.
+namespace form2worksheets {
+
+inline void plainCase(Form1Fixture& f) { WorksheetForm2(f.context).doform2(); }
+
+inline void withAllOptions(Form1Fixture& f) {
+  f.options.showweekly = 1;
+  f.options.showmedpercent = 1;
+  WorksheetForm2(f.context).doform2();
+}
+
+// Every option on, visitation, three children (two fewer-children runs in section VIII)
+// and qualified additional dependents in section IX.
+inline void longCase(Form1Fixture& f) {
+  f.options.showweekly = 1;
+  f.options.showmedpercent = 1;
+  f.caserecord.childrenforsupport = "3";
+  f.caserecord.visitdays = "148 to 166";
+  f.caserecord.deviations = "None; the parents share the travel for visits, each paying one way";
+  f.caserecord.qadclist = std::vector<std::string>{"Ann Smith               01/02/03  Y N N Y",
+                                                   "Bob Smith               04/05/06  N Y N N",
+                                                   "Cal Smith               07/08/09  N N Y N"};
+  WorksheetForm2(f.context).doform2();
+}
+
+}  // namespace form2worksheets
 
 }  // namespace nvq::testing

@@ -111,10 +111,10 @@ const PieceCase kCases[] = {
          R"( information available to me at this time.\par\par\par)" + CRLF +
              R"( Date: __________________         __________________________________________\par)" + CRLF +
              R"(\pard \tx5000\plain\f0\fs20\tab (Petitioner)\par)",
-         R"(\pard \tx720\plain\f0\fs20\tab The undersigned attorney for the Petitioner hereby certifies that)",
-         R"(\pard \tx4000\plain\fs20\f0 \tab Ann Lawyer, PIN# AT0001\par)" + CRLF +
-             R"(\pard \tx4000\plain\fs20\f0 \tab (Attorney for Petitioner)\par)" + CRLF +
-             R"(\pard \tx4000\plain\f0\fs20 \tab Lawyer & Lawyer\par)" + CRLF + R"(\pard )" + CRLF +
+         R"(\pard \keepn\tx720\plain\f0\fs20\tab The undersigned attorney for the Petitioner hereby certifies that)",
+         R"(\pard \keepn\tx4000\plain\fs20\f0 \tab Ann Lawyer, PIN# AT0001\par)" + CRLF +
+             R"(\pard \keepn\tx4000\plain\fs20\f0 \tab (Attorney for Petitioner)\par)" + CRLF +
+             R"(\pard \keepn\tx4000\plain\f0\fs20 \tab Lawyer & Lawyer\par)" + CRLF + R"(\pard \keepn )" + CRLF +
              R"(\plain\f0\fs12\par\par\par Prepared by Drussel & Karvey\par)" + CRLF + "} " + CRLF,
      },
      {"less spousal support", "VI. UNCOVERED", "\\pard \\f20\\qc", "This child support is owed by",
@@ -360,13 +360,13 @@ const PieceCase kCases[] = {
        f.caserecord.lawyerpin = "";
        f.caserecord.firmname = "";
      },
-     {R"(\pard \tx4000\plain\fs20\f0 \tab Ann Lawyer\par)" + CRLF + R"(\pard \tx4000\plain\fs20\f0 \tab (Attorney for Petitioner)\par)" +
-      CRLF + R"(\pard )" + CRLF + R"(\plain\f0\fs12\par\par\par Prepared by Drussel & Karvey\par)"},
+     {R"(\pard \keepn\tx4000\plain\fs20\f0 \tab Ann Lawyer\par)" + CRLF + R"(\pard \keepn\tx4000\plain\fs20\f0 \tab (Attorney for Petitioner)\par)" +
+      CRLF + R"(\pard \keepn )" + CRLF + R"(\plain\f0\fs12\par\par\par Prepared by Drussel & Karvey\par)"},
      {"PIN#", "\\plain\\f0\\fs20 \\tab "}},
 
     {"PinWithoutLawyerName",
      [](Form1Fixture& f) { f.caserecord.lawyername = ""; },
-     {R"(\pard \tx4000\plain\fs20\f0 \tab , PIN# AT0001\par)"},
+     {R"(\pard \keepn\tx4000\plain\fs20\f0 \tab , PIN# AT0001\par)"},
      {}},
 
     {"Deviations",

@@ -64,7 +64,7 @@ TEST_F(Form1, BuildingLeavesTheCaseAsEntered) {
   // The installation's firm is the footer's; the case keeps its own (empty) law firm, so
   // a second worksheet prints no firm line either.
   EXPECT_EQ(caserecord.firmname.get(), "");
-  EXPECT_EQ(fhh().find("\\pard \\tx4000\\plain\\f0\\fs20 \\tab "), std::string::npos);
+  EXPECT_EQ(fhh().find("\\pard \\keepn\\tx4000\\plain\\f0\\fs20 \\tab "), std::string::npos);
   EXPECT_NE(fhh().find("Prepared by Drussel & Karvey\\par"), std::string::npos);
   // An empty role reads as the defaults the worksheet states, and the statement is sworn
   // by the petitioner, here the custodial parent.

@@ -92,8 +92,9 @@ const PieceCase kCases[] = {
       R"(STATE OF IOWA, COUNTY OF POLK:  ss:\par\par)",
       R"(\tab I, JOHN SMITH, do hereby swear)",
       R"(\pard \tx6000\tab (Petitioner)\par\par\par)",
-      R"(\pard \tx5300\plain\fs18\f0 \tab (Attorney for Petitioner)\par\par\par\par)",
-      R"(\plain\f0\fs10\par Prepared by Drussel & Karvey\par)" + CRLF + "}"},
+      R"(\pard \keepn\tx5300\plain\fs18\f0 \tab (Attorney for Petitioner)\par\par\par\par)",
+      R"(  **Child Support Recovery Unit is not required to obtain signatures\par)" + CRLF +
+          R"(\plain\f0\fs10 Prepared by Drussel & Karvey\par)" + CRLF + "}"},
      {"VIII-c.", "(minimum)", "per week", "X.   Uncovered", "20% of gross"}},
 
     {"OneChildHasNoFewerChildrenRun",

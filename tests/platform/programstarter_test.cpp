@@ -110,6 +110,36 @@ TEST_F(ProgramStarterTest, FailuresAreReportedToTheCaller) {
   EXPECT_TRUE(starter.canStart(dir / "garbage")) << "exec alone can tell";
 }
 
+// A watched start tells a program that could not do its work (it ended at once with a
+// failure) from one that did or is still at it; an exec failure stays what it was.
+TEST_F(ProgramStarterTest, AWatchedStartSeesAProgramThatEndsAtOnceWithAFailure) {
+  using std::chrono::milliseconds;
+  writeScript(dir / "fails", "exit 3\n");
+  writeScript(dir / "succeeds", "exit 0\n");
+  writeScript(dir / "killed", "kill -9 $$\n");
+  writeScript(dir / "keepsrunning", "sleep 5\n");
+
+  StartResult failed = starter.startAndWatch(dir / "fails", {}, milliseconds(3000));
+  EXPECT_FALSE(failed.started);
+  EXPECT_EQ(failed.reason, "it ended at once with exit status 3");
+  StartResult killed = starter.startAndWatch(dir / "killed", {}, milliseconds(3000));
+  EXPECT_FALSE(killed.started);
+  EXPECT_EQ(killed.reason, "it ended at once with exit status 137");
+  EXPECT_TRUE(starter.startAndWatch(dir / "succeeds", {}, milliseconds(3000)).started);
+
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_TRUE(starter.startAndWatch(dir / "keepsrunning", {}, milliseconds(200)).started);
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(4)) << "the watch ends, the program runs on";
+
+  StartResult missing = starter.startAndWatch(dir / "missing", {}, milliseconds(3000));
+  EXPECT_EQ(missing.error, ENOENT);
+  EXPECT_EQ(missing.classicErrorNumber(), 53);
+  // Nothing is left behind to reap.
+  errno = 0;
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
 TEST_F(ProgramStarterTest, EnvironmentIsInheritedWithTheChangesAsked) {
   ScopedEnv kept("NVQ_TEST_KEPT", "from the GUI");
   ScopedEnv gone("NVQ_TEST_GONE", "present");

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include "support/fakeplatform.h"
 #include "support/scratch.h"
@@ -192,6 +195,76 @@ TEST_F(LauncherTest, FailuresGiveAMessageAndStartNothingNeedless) {
   EXPECT_FALSE(failed.opened);
   EXPECT_NE(failed.message.find(std::strerror(ENOEXEC)), std::string::npos) << failed.message;
   EXPECT_EQ(starter.calls().size(), 2u);
+}
+
+// The launcher looks for a word processor as the chooser offers them: the stored choice,
+// then LibreOffice Writer or another installed one, then the desktop's opener, each once.
+TEST(HandOverCommands, FollowTheChoosersOrder) {
+  ScratchFolder dir;
+  std::filesystem::create_directories(dir.path() / "bin");
+  writeScript(dir / "bin/libreoffice", "");
+  writeScript(dir / "bin/abiword", "");
+  writeScript(dir / "bin/xdg-open", "");
+  const std::string path = dir / "bin";
+  EXPECT_EQ(handOverCommands(std::string("\"/opt/My Office/writer\" -n"), path),
+            (std::vector<Words>{{"/opt/My Office/writer", "-n"}, {dir / "bin/libreoffice"}, {dir / "bin/abiword"},
+                                {dir / "bin/xdg-open"}}));
+  EXPECT_EQ(handOverCommands(dir / "bin/abiword", path),
+            (std::vector<Words>{{dir / "bin/abiword"}, {dir / "bin/libreoffice"}, {dir / "bin/xdg-open"}}))
+      << "the choice is not tried twice";
+  EXPECT_EQ(handOverCommands(std::string(""), path).front(), Words{dir / "bin/libreoffice"});
+  // Nothing installed: the desktop's opener is still named, so a failure can say so.
+  EXPECT_EQ(handOverCommands(std::nullopt, dir / "nowhere"), std::vector<Words>{{"xdg-open"}});
+}
+
+// A word processor that cannot start, and everything after it failing too: the message
+// names each command tried with its reason, and the private copy goes at once.
+TEST_F(LauncherTest, WhenNoWordProcessorStartsTheMessageNamesWhatWasTried) {
+  writeScript(dir / "bin/libreoffice", "");
+  starter.fail("/opt/wp/writer", ENOENT).fail(dir / "bin/libreoffice", EACCES).fail(opener(), ENOEXEC);
+  OpenResult r = openInWordProcessor(document, std::string("/opt/wp/writer --norestore"), starter, dir / "tmp");
+  EXPECT_FALSE(r.opened);
+  ASSERT_EQ(starter.calls().size(), 3u);
+  EXPECT_EQ(starter.calls()[0].program, "/opt/wp/writer");
+  EXPECT_EQ(starter.calls()[1].program, dir / "bin/libreoffice");
+  EXPECT_EQ(starter.calls()[2].program, opener());
+  EXPECT_NE(r.message.find(document), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("/opt/wp/writer --norestore: " + std::string(std::strerror(ENOENT))), std::string::npos)
+      << r.message;
+  EXPECT_NE(r.message.find(dir / "bin/libreoffice: " + std::string(std::strerror(EACCES))), std::string::npos);
+  EXPECT_NE(r.message.find(opener() + ": " + std::string(std::strerror(ENOEXEC))), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "tmp")) << "the copy for nobody was removed";
+  EXPECT_TRUE(std::filesystem::exists(document));
+
+  // The first that starts takes the document; those after it are not tried.
+  FakeProgramStarter fresh;
+  fresh.fail("/opt/wp/writer");
+  OpenResult opened = openInWordProcessor(document, std::string("/opt/wp/writer"), fresh, dir / "tmp");
+  EXPECT_TRUE(opened.opened) << opened.message;
+  ASSERT_EQ(fresh.calls().size(), 2u);
+  EXPECT_EQ(fresh.calls()[1].program, dir / "bin/libreoffice");
+}
+
+TEST(HandOverCopies, ThoseOlderThanADayAreRemovedAndNothingElse) {
+  ScratchFolder dir;
+  const std::filesystem::path base = dir.path();
+  for (const char* name : {"nvq-wp-old123", "nvq-wp-new456", "other-old789"}) {
+    std::filesystem::create_directories(base / name);
+    writeFile((base / name / "~form1.rtf").string(), "figures");
+  }
+  std::filesystem::create_directories(base / "elsewhere");
+  writeFile((base / "elsewhere/keep.rtf").string(), "not ours to remove");
+  std::filesystem::create_directory_symlink(base / "elsewhere", base / "nvq-wp-link00");
+  const auto twoDaysAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+  for (const char* name : {"nvq-wp-old123", "other-old789", "elsewhere"})
+    std::filesystem::last_write_time(base / name, twoDaysAgo);
+
+  EXPECT_EQ(removeOldHandOverCopies(base.string()), 1);
+  EXPECT_FALSE(std::filesystem::exists(base / "nvq-wp-old123"));
+  EXPECT_TRUE(std::filesystem::exists(base / "nvq-wp-new456/~form1.rtf")) << "a fresh copy may still be read";
+  EXPECT_TRUE(std::filesystem::exists(base / "other-old789")) << "not one of ours";
+  EXPECT_TRUE(std::filesystem::exists(base / "elsewhere/keep.rtf")) << "a link is not followed";
+  EXPECT_EQ(removeOldHandOverCopies((base / "no such folder").string()), 0);
 }
 
 }  // namespace

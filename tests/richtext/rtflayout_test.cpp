@@ -117,6 +117,47 @@ TEST(RtfLayout, LongTextFlowsOntoFurtherPagesWithinTheMargins) {
   }
 }
 
+int pageOfBlock(const QTextDocument& doc, const QString& text) {
+  const QTextBlock b = doc.find(text).block();
+  EXPECT_TRUE(b.isValid()) << text.toStdString();
+  return int(doc.documentLayout()->blockBoundingRect(b).center().y() / doc.pageSize().height());
+}
+
+// \keepn keeps a paragraph on the page of the next one: a run of them that a page end would
+// split starts the next page, and a new layout (another font) finds its place again.
+TEST(RtfLayout, KeptParagraphsGoOverTogether) {
+  QByteArray filler;
+  for (int i = 0; i < 200; ++i) filler += "\\pard line " + QByteArray::number(i) + "\\par\r\n";
+  auto full = read(worksheet(filler));
+  ASSERT_TRUE(full);
+  int perPage = 0;
+  while (pageOfBlock(*full, "line " + QString::number(perPage)) == 0) ++perPage;
+
+  QByteArray body;
+  for (int i = 0; i < perPage - 2; ++i) body += "\\pard line " + QByteArray::number(i) + "\\par\r\n";
+  body += "\\pard\\keepn kept one\\par kept two\\par kept three\\par\\pard the end\\par";
+  auto doc = read(worksheet(body));
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(pageOfBlock(*doc, "line " + QString::number(perPage - 3)), 0);
+  EXPECT_EQ(pageOfBlock(*doc, "kept one"), 1) << "the run starts the next page";
+  EXPECT_EQ(pageOfBlock(*doc, "the end"), 1);
+  EXPECT_EQ(doc->pageCount(), 2);
+
+  // Without \keepn the same lines break where the page ends.
+  body.replace("\\keepn", "");
+  auto plain = read(worksheet(body));
+  EXPECT_EQ(pageOfBlock(*plain, "kept one"), 0);
+
+  // A smaller font brings everything onto one page: the break put in before goes.
+  QTextCursor all(doc.get());
+  all.select(QTextCursor::Document);
+  QTextCharFormat smaller;
+  smaller.setFontPointSize(6);
+  all.mergeCharFormat(smaller);
+  keepParagraphsWithNext(*doc);
+  EXPECT_EQ(doc->pageCount(), 1);
+}
+
 TEST(RtfLayout, WorksheetFileLoadsOnThreePages) {
   QTextDocument doc;
   QString error;

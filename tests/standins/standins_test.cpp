@@ -2,6 +2,8 @@
 // word processor on PATH that note what they were given.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,9 +35,11 @@ class StandinTest : public ::testing::Test {
   // Runs a program of the program folder from the work folder and gives its exit code.
   int run(const std::string& program, const Words& args) {
     std::string path = std::string(NVQ_PROGRAM_DIR) + "/" + program;
+    const std::string errors = dir / "stderr";
     pid_t pid = ::fork();
     if (pid == 0) {
       if (::chdir((dir / "work").c_str()) != 0) ::_exit(126);
+      if (!std::freopen(errors.c_str(), "w", stderr)) ::_exit(126);
       ::setenv("PATH", (dir / "bin").c_str(), 1);
       ::setenv("TMPDIR", (dir / "tmp").c_str(), 1);
       ::setenv("QT_QPA_PLATFORM", "offscreen", 1);  // messages go to standard error only
@@ -80,6 +84,29 @@ TEST_F(StandinTest, LauncherFallsBackToTheDesktopAndReportsAMissingDocument) {
 
   EXPECT_EQ(run("nvq-wp", {dir / "work/~gone.tmp"}), 1);
   EXPECT_EQ(run("nvq-wp", {}), 1);
+}
+
+// A word processor that cannot start (it ends at once with a failure), and a desktop opener
+// that knows no program for RTF: the launcher says what it tried and keeps no copy.
+TEST_F(StandinTest, LauncherReportsAWordProcessorThatCannotStart) {
+  writeScript(dir / "bin/libreoffice", "exit 1\n");
+  writeScript(dir / "bin/xdg-open", "exit 4\n");
+  std::string document = dir / "work/~form1.tmp";
+  writeFile(document, "{\\rtf1\\ansi form 1}");
+
+  EXPECT_EQ(run("nvq-wp", {document}), 1);
+  const std::string said = readFile(dir / "stderr");
+  EXPECT_NE(said.find("could not be opened in a word processor"), std::string::npos) << said;
+  EXPECT_NE(said.find(dir / "bin/libreoffice: it ended at once with exit status 1"), std::string::npos) << said;
+  EXPECT_NE(said.find(dir / "bin/xdg-open: it ended at once with exit status 4"), std::string::npos) << said;
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "tmp")) << "no private copy is left";
+
+  // LibreOffice that starts takes the document; the desktop opener is not asked.
+  const std::string wpOut = dir / "wp-args";
+  recorder(dir / "bin/libreoffice", wpOut);
+  EXPECT_EQ(run("nvq-wp", {document}), 0);
+  ASSERT_TRUE(waitForFile(wpOut));
+  EXPECT_EQ(std::filesystem::path(splitAtNul(readFile(wpOut)).at(0)).filename(), "~form1.rtf");
 }
 
 TEST_F(StandinTest, LinkRelayOpensWebAddressesOnly) {

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 
 #include "caseinfo/affidavitfixture.h"
+#include "documents/ui/renderingcheck.h"
 #include "documents/ui/windowtest_support.h"
 #include "richtext/pagesetup.h"
 #include "richtext/rtfreader.h"
@@ -59,6 +60,7 @@ TEST_F(AffidavitRendering, LoadsAndPrintsOnLetterPages) {
   // Division I fills the first page; Division II, the signature and the jurat follow on two.
   EXPECT_EQ(pdfPageCount(pdfPath), doc.pageCount());
   EXPECT_EQ(doc.pageCount(), 3);
+  expectNoPageWithOnlyTheFooter(doc, QStringLiteral("Prepared by Drussel & Karvey"));
 
   // A picture of the first page, to be looked at.
   const QString dir = QStringLiteral(NVQ_BUILD_DIR "/screenshots");
@@ -80,6 +82,41 @@ TEST_F(AffidavitRendering, TheAlteredFormFitsOnFewerPages) {
       << error.toStdString();
   EXPECT_FALSE(doc.toPlainText().contains("Farm"));
   EXPECT_EQ(doc.pageCount(), 2);
+  expectNoPageWithOnlyTheFooter(doc, QStringLiteral("Prepared with Norvane 2006"));
+}
+
+TEST_F(AffidavitRendering, ALongCaseFillsItsPagesWithoutAPageForTheFooter) {
+  fullCase();
+  longCase();
+  builder().dofinancialaffidavit();
+  ASSERT_EQ(viewer.previewPaths.size(), 1u);
+  QString error;
+  ASSERT_TRUE(richtext::loadRtfFile(QString::fromStdString(viewer.previewPaths[0]), doc, &error))
+      << error.toStdString();
+  EXPECT_EQ(doc.pageCount(), 4);
+  expectNoPageWithOnlyTheFooter(doc, QStringLiteral("Prepared by Drussel & Karvey"));
+
+  viewer.previewPaths.clear();
+  builder().deb();
+  ASSERT_EQ(viewer.previewPaths.size(), 1u);
+  ASSERT_TRUE(richtext::loadRtfFile(QString::fromStdString(viewer.previewPaths[0]), doc, &error))
+      << error.toStdString();
+  EXPECT_EQ(doc.pageCount(), 2);
+  expectNoPageWithOnlyTheFooter(doc, QStringLiteral("Prepared with Norvane 2006"));
+}
+
+// Forty expense rows fill the last page to where only the footer would be left for a page
+// of its own; the affiant's signature and the jurat go over with it.
+TEST_F(AffidavitRendering, AFullLastPageSendsTheJuratOverWithTheFooter) {
+  std::vector<std::string> expenses;
+  for (int i = 1; i <= 40; ++i) expenses.push_back(expenseRow("Expense " + std::to_string(i), "1.00"));
+  store("personalexpenses", expenses);
+  builder().dofinancialaffidavit();
+  ASSERT_EQ(viewer.previewPaths.size(), 1u);
+  ASSERT_TRUE(richtext::loadRtfFile(QString::fromStdString(viewer.previewPaths[0]), doc));
+  EXPECT_EQ(doc.pageCount(), 4);
+  expectNoPageWithOnlyTheFooter(doc, QStringLiteral("Prepared by Drussel & Karvey"));
+  EXPECT_TRUE(linesByPage(doc).back().join('\n').contains("Subscribed and sworn to before me"));
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ TEST_P(Form1Rendering, LoadsAndPrintsWithItsPages) {
       << "an entered value did not read back as typed";
   EXPECT_FALSE(doc.toPlainText().contains("\\par")) << "RTF control words shown as text";
   EXPECT_EQ(doc.pageCount(), GetParam().pages);
+  expectNoPageWithOnlyTheFooter(doc, QStringLiteral("Prepared by Drussel & Karvey"));
 
   const QString pdfPath = QString::fromStdString(folder.path()) + "form1.pdf";
   {
@@ -63,17 +64,34 @@ const RenderedKind kKinds[] = {
        f.caserecord.petitioner = "C";
        f.builder().doform1();
      }},
-    // Visitation adds ten lines to the closing page; with the weekly amounts and the
-    // medical share as well it no longer fits on one letter page at ten points.
-    {"closing_page_runs_over_with_visitation", 4,
+    {"custodial_petitioner_runs_over_with_visitation", 4,
      [](Form1Fixture& f) {
+       f.caserecord.petitioner = "C";
        f.caserecord.visitdays = "148 to 166";
        f.builder().doform1();
      }},
+    // Visitation adds ten lines to the closing page; with the weekly amounts and the
+    // medical share as well it no longer fits on one letter page at ten points, and the
+    // attorney's certificate goes over to page 4 with the footer.
+    {"closing_page_runs_over_with_visitation", 4, form1worksheets::closingPageRunsOver},
     {"split_custody", 3, form1worksheets::splitCustody},
     {"every_other_year", 6, form1worksheets::everyOtherYear},
     {"shared_custody", 6, form1worksheets::sharedCustody},
 };
+
+// A closing page filled to its last line: the attorney's certificate goes over to page 4
+// with the footer, which would otherwise stand there alone.
+TEST_F(Form1Fixture, AFullClosingPageSendsTheCertificateOverWithTheFooter) {
+  form1worksheets::closingPageRunsOver(*this);
+  ASSERT_EQ(viewer.previewPaths.size(), 1u);
+  QTextDocument doc;
+  ASSERT_TRUE(richtext::loadRtfFile(QString::fromStdString(viewer.previewPaths[0]), doc));
+  ASSERT_EQ(doc.pageCount(), 4);
+  expectNoPageWithOnlyTheFooter(doc, QStringLiteral("Prepared by Drussel & Karvey"));
+  const QStringList lastPage = linesByPage(doc).back();
+  ASSERT_FALSE(lastPage.isEmpty());
+  EXPECT_TRUE(lastPage.first().startsWith("The undersigned attorney")) << lastPage.first().toStdString();
+}
 
 INSTANTIATE_TEST_SUITE_P(Form1, Form1Rendering, ::testing::ValuesIn(kKinds),
                          [](const ::testing::TestParamInfo<RenderedKind>& i) { return std::string(i.param.name); });

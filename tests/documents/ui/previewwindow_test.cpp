@@ -22,6 +22,7 @@
 #include "support/fakeplatform.h"
 #include "support/scratch.h"
 #include "support/scripteddialogs.h"
+#include "support/scriptedfiledialogs.h"
 
 namespace nvq::testing {
 namespace {
@@ -282,6 +283,61 @@ TEST_F(PreviewWindowTest, APrinterThatFailsGivesTheNumberAndZero) {
   dialogs.expectMessage("This will print a draft copy", Answer::Yes).expectMessage("482 0");
   window->printDocument();
   EXPECT_EQ(dialogs.shown().back().text, "482 0");
+}
+
+// With no printer installed the user is told so and may save the pages as a PDF file, named
+// after the document and printed through the preview's own page layout.
+TEST_F(PreviewWindowTest, WithoutAPrinterThePagesCanBeSavedAsAPdf) {
+  ScriptedFileDialogs files;
+  window->fileDialogs = &files;
+  printers.names.clear();
+  ASSERT_TRUE(load("~Financial_Affidavit.tmp"));
+  dialogs.expectMessage("No printer is installed", Answer::No);
+  window->printDocument();
+  EXPECT_TRUE(files.shown().empty()) << "No: no file is asked for";
+
+  const std::string pdf = file("Affidavit for court");
+  dialogs.expectMessage("No printer is installed", Answer::Yes).expectMessage("The pages have been saved");
+  files.expectSave(pdf);
+  window->printDocument();
+  EXPECT_EQ(dialogs.shown()[1].text,
+            "No printer is installed on this computer, so the document cannot be printed here.\r\r"
+            "Do you want to save its pages as a PDF file instead?");
+  EXPECT_EQ(dialogs.shown()[1].buttons, Buttons::YesNo);
+  ASSERT_EQ(files.shown().size(), 1u);
+  EXPECT_EQ(files.shown()[0].request.fileName, "Financial_Affidavit.pdf");
+  EXPECT_EQ(files.shown()[0].request.filters.at(0).patterns, std::vector<std::string>{"*.pdf"});
+  EXPECT_TRUE(printers.setUpFor.isEmpty()) << "no printer was asked for";
+  EXPECT_EQ(pdfPageCount(QString::fromStdString(pdf + ".pdf")), window->TXTextControl1->pageCount());
+  EXPECT_EQ(pdfPageCount(QString::fromStdString(pdf + ".pdf")), 3);
+
+  // A file of that name is replaced only when the user says so.
+  dialogs.expectMessage("No printer is installed", Answer::Yes).expectMessage("already exists", Answer::No);
+  files.expectSave(pdf + ".pdf");
+  window->printDocument();
+  EXPECT_EQ(dialogs.shown().back().text.rfind("The file " + pdf + ".pdf already exists.", 0), 0u);
+}
+
+TEST_F(PreviewWindowTest, SaveAsPdfFromThePrinterListAndAFileThatCannotBeWritten) {
+  ScriptedFileDialogs files;
+  window->fileDialogs = &files;
+  ASSERT_TRUE(load());
+  current.deviceName = CurrentPrinter::kSaveAsPdf;
+  dialogs.expectMessage("This will print a draft copy", Answer::Yes).expectMessage("The pages have been saved");
+  files.expectSave(file("form1.pdf"));
+  window->printDocument();
+  EXPECT_EQ(files.shown().at(0).request.fileName, "form1.pdf");
+  EXPECT_TRUE(printers.setUpFor.isEmpty());
+  EXPECT_EQ(pdfPageCount(QString::fromStdString(file("form1.pdf"))), 3);
+
+  dialogs.expectMessage("This will print a draft copy", Answer::Yes).expectMessage("The PDF file could not be written");
+  files.expectSave(file("no such folder/form1.pdf"));
+  window->printDocument();
+  EXPECT_NE(dialogs.shown().back().text.find("no such folder/form1.pdf"), std::string::npos);
+
+  dialogs.expectMessage("This will print a draft copy", Answer::Yes);
+  files.expectSave(std::nullopt);
+  window->printDocument();  // cancelled: nothing more is said
 }
 
 TEST_F(PreviewWindowTest, TheWordProcessorGetsTheFileShownUnderItsOwnName) {

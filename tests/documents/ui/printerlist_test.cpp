@@ -39,9 +39,10 @@ class PrinterListTest : public ::testing::Test {
 TEST_F(PrinterListTest, OpensWithThePrintersAndTheOneRememberedFromBefore) {
   QPointer<PrinterList> list = open();
   EXPECT_EQ(list->windowTitle(), QStringLiteral("Printer Selection"));
-  ASSERT_EQ(list->List1->count(), 2);
+  ASSERT_EQ(list->List1->count(), 3);
   EXPECT_EQ(list->List1->item(0)->text(), QStringLiteral("Office Laser"));
   EXPECT_EQ(list->List1->item(1)->text(), QStringLiteral("Front Desk"));
+  EXPECT_EQ(list->List1->item(2)->text(), QStringLiteral("Save as PDF")) << "offered beside the printers";
   EXPECT_EQ(list->Label1->text(), QString()) << "no printer file yet";
   list->close();
 
@@ -54,9 +55,18 @@ TEST_F(PrinterListTest, OpensWithThePrintersAndTheOneRememberedFromBefore) {
 
   printers.names.clear();
   list = open();
-  EXPECT_EQ(list->List1->count(), 0);
+  ASSERT_EQ(list->List1->count(), 1);
+  EXPECT_EQ(list->List1->item(0)->text(), QStringLiteral("Save as PDF")) << "no printers, the PDF file still";
   EXPECT_EQ(list->Label1->text(), QStringLiteral("Printer:  Front Desk")) << "no printers, the label still";
   list->close();
+}
+
+TEST_F(PrinterListTest, SaveAsPdfIsChosenLikeAPrinter) {
+  QPointer<PrinterList> list = open();
+  clickRow(list->List1, 2);
+  EXPECT_TRUE(current.savesAsPdf());
+  EXPECT_EQ(readFile(printerFile()), "Save as PDF\r\n");
+  EXPECT_TRUE(gone(list));
 }
 
 TEST_F(PrinterListTest, AClickMakesThePrinterCurrentRemembersItAndCloses) {
