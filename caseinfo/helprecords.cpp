@@ -6,19 +6,19 @@
 
 namespace nvq {
 
-HelpLookup findHelpRecord(const std::string& path, int index, HelpRecord* record) {
+HelpRecordLookup findHelpRecord(const std::string& path, int index, HelpRecord* record) {
   const auto lines = readTextLines(path);
-  if (!lines) return HelpLookup::Unreadable;
+  if (!lines) return HelpRecordLookup::Unreadable;
   std::size_t i = 0;
   for (; i < lines->size(); ++i)
     if (readAmount(trimBlanks((*lines)[i])) == index) break;
-  if (i >= lines->size()) return HelpLookup::NoRecord;
+  if (i >= lines->size()) return HelpRecordLookup::NoRecord;
   HelpRecord found;
   if (++i < lines->size()) found.title = trimBlanks((*lines)[i]);
   ++i;  // the skipped line
   if (i < lines->size() && trimBlanks((*lines)[i]) == "@") {
     *record = found;
-    return HelpLookup::Found;
+    return HelpRecordLookup::Found;
   }
   for (++i; i < lines->size(); ++i) {
     const std::string line = trimBlanks((*lines)[i]);
@@ -26,7 +26,7 @@ HelpLookup findHelpRecord(const std::string& path, int index, HelpRecord* record
     found.body += line + "\r";
   }
   *record = found;
-  return HelpLookup::Found;
+  return HelpRecordLookup::Found;
 }
 
 }  // namespace nvq

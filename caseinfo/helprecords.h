@@ -11,10 +11,10 @@ struct HelpRecord {
   std::string body;  // each line followed by CR
 };
 
-enum class HelpLookup { Found, NoRecord, Unreadable };
+enum class HelpRecordLookup { Found, NoRecord, Unreadable };
 
 // Looks for the first line (any line, trimmed) whose leading number equals `index`; a line
 // without a leading number counts as 0.
-HelpLookup findHelpRecord(const std::string& path, int index, HelpRecord* record);
+HelpRecordLookup findHelpRecord(const std::string& path, int index, HelpRecord* record);
 
 }  // namespace nvq

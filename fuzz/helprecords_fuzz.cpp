@@ -5,12 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "caseinfo/helprecords.h"
 #include "fuzz/fuzzfile.h"
 #include "mainscreen/topichelp.h"
-
-// The affidavit's reader, in a file of its own: its result type shares a name with the main
-// screen's.
-void readAffidavitHelp(const std::string& path, int key);
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -19,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = nvq::fuzzing::inputFile("nvqhelp.txt", bytes);
   nvq::HelpLookup topic = nvq::findHelpTopic(path, static_cast<int>(key % 40));
   if (topic.status == nvq::HelpLookup::Status::Unreadable) __builtin_trap();  // a regular file
-  readAffidavitHelp(path, static_cast<int>(key % 40));
+  nvq::HelpRecord record;
+  if (nvq::findHelpRecord(path, static_cast<int>(key % 40), &record) == nvq::HelpRecordLookup::Unreadable)
+    __builtin_trap();
   (void)nvq::leadingNumber(bytes);
   return 0;
 }

@@ -490,13 +490,13 @@ void AffidavitWindow::showHelp() {
   if (!folder.empty() && folder.back() != '/') folder += '/';
   HelpRecord record;
   switch (findHelpRecord(folder + "affhelp.txt", row, &record)) {
-    case HelpLookup::NoRecord:
+    case HelpRecordLookup::NoRecord:
       dialogs_.message("No help is available for this subject");
       return;
-    case HelpLookup::Unreadable:
+    case HelpRecordLookup::Unreadable:
       dialogs_.message("");
       return;
-    case HelpLookup::Found:
+    case HelpRecordLookup::Found:
       dialogs_.message(record.body, Buttons::OK, Icon::None, 1, "Help - " + record.title);
       return;
   }
