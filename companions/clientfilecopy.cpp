@@ -9,7 +9,7 @@
 #include "common/textcase.h"
 #include "common/textfile.h"
 #include "mainscreen/clientfile.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 
 namespace nvq::companions {
 

@@ -11,7 +11,7 @@
 #include "documents/viewsettings.h"
 #include "fuzz/fuzzfile.h"
 #include "mainscreen/clientfolder.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "platform/wordprocessor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "common/format.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 
 namespace nvq {
 

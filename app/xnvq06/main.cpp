@@ -11,7 +11,7 @@
 #include "common/calcstate.h"
 #include "common/caserecord.h"
 #include "common/mainscreenstate.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "mainscreen/ui/clientfilecommands.h"
 #include "mainscreen/ui/custodybuttons.h"
 #include "mainscreen/satellitedialogs.h"

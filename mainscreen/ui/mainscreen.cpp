@@ -13,7 +13,7 @@
 #include "common/format.h"
 #include "common/textfile.h"
 #include "mainscreen/clientfolder.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "platform/folders.h"
 #include "toolkit/activation.h"
 #include "toolkit/binding.h"

@@ -7,7 +7,7 @@
 
 #include "common/format.h"
 #include "mainscreen/clientfolder.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "toolkit/twips.h"
 
