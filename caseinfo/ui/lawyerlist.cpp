@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "caseinfo/lawyerlist.h"
-#include "caseinfo/textcolumns.h"
+#include "common/textcolumns.h"
 #include "common/settingsfiles.h"
 #include "toolkit/activation.h"
 #include "toolkit/fonts.h"
