@@ -12,7 +12,7 @@
 #include <string>
 
 #include "fullcase.h"
-#include "mainscreen/ui/clientfilecommands.h"
+#include "clientfiles/ui/clientfilecommands.h"
 #include "mainscreenprogram.h"
 #include "qtbenchmain.h"
 
@@ -33,7 +33,7 @@ struct FullCase {
     program.showLoaded();
     commands = std::make_unique<nvq::ClientFileCommands>(*program.screen, program.calcState, fileDialogs);
     program.screen->Command4->click();  // the client-files panel
-    fileDialogs.path = NVQ_SOURCE_DIR "/tests/mainscreen/data/xnvq06-full.nvq";
+    fileDialogs.path = NVQ_SOURCE_DIR "/tests/clientfiles/data/xnvq06-full.nvq";
     program.screen->Command10->click();
     rows = nvq::bench::largestRowsPerList();
     nvq::bench::fillAffidavitLists(program.record.affidavitlists, rows);

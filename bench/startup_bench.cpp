@@ -154,7 +154,7 @@ BENCHMARK(BM_ColdStartToPaintedMainScreen)->UseManualTime()->Unit(benchmark::kMi
 void BM_ResidentWithCaseAndWindowsOpen(benchmark::State& state) {
   Bench bench;
   const std::string clientFile = (bench.root / "full.nvq").string();
-  fs::copy_file(NVQ_SOURCE_DIR "/tests/mainscreen/data/xnvq06-full.nvq", clientFile);
+  fs::copy_file(NVQ_SOURCE_DIR "/tests/clientfiles/data/xnvq06-full.nvq", clientFile);
   std::vector<double> trivial, main;
   std::string shown;
   for (auto _ : state) {

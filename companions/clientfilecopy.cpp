@@ -8,7 +8,7 @@
 #include "common/settingsfile.h"
 #include "common/textcase.h"
 #include "common/textfile.h"
-#include "mainscreen/clientfile.h"
+#include "clientfiles/clientfile.h"
 #include "common/settingsfiles.h"
 
 namespace nvq::companions {

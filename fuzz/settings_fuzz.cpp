@@ -10,7 +10,7 @@
 #include "common/settingsfile.h"
 #include "documents/viewsettings.h"
 #include "fuzz/fuzzfile.h"
-#include "mainscreen/clientfolder.h"
+#include "clientfiles/clientfolder.h"
 #include "common/settingsfiles.h"
 #include "platform/wordprocessor.h"
 

@@ -12,7 +12,7 @@
 #include "common/caserecord.h"
 #include "common/mainscreenstate.h"
 #include "common/settingsfiles.h"
-#include "mainscreen/ui/clientfilecommands.h"
+#include "clientfiles/ui/clientfilecommands.h"
 #include "mainscreen/ui/custodybuttons.h"
 #include "mainscreen/satellitedialogs.h"
 #include "mainscreen/ui/calculatorswiring.h"

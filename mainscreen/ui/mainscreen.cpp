@@ -12,7 +12,7 @@
 
 #include "common/format.h"
 #include "common/textfile.h"
-#include "mainscreen/clientfolder.h"
+#include "clientfiles/clientfolder.h"
 #include "common/settingsfiles.h"
 #include "platform/folders.h"
 #include "toolkit/activation.h"

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 
 #include "common/format.h"
-#include "mainscreen/clientfolder.h"
+#include "clientfiles/clientfolder.h"
 #include "common/settingsfiles.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "toolkit/twips.h"
