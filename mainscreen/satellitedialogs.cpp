@@ -1,5 +1,6 @@
 #include "mainscreen/satellitedialogs.h"
 
+#include "common/settingsfiles.h"
 #include "common/textfile.h"
 
 #include <cctype>
