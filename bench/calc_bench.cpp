@@ -2,8 +2,13 @@
 // and the seven in a row that a split-custody offset runs after every change.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <string>
+
 #include "calc/calcoutput.h"
 #include "calc/calculator.h"
+#include "calc/splitcustody.h"
+#include "mainscreen/reverse.h"
 
 namespace {
 
@@ -83,6 +88,46 @@ void BM_CalcSevenTimes(benchmark::State& st) {
   if (c.dialogs.shown != 0 || c.output.shown <= 0) st.SkipWithError("the calculation failed");
 }
 BENCHMARK(BM_CalcSevenTimes);
+
+// The main screen's controls as split custody and Reverse reach them: nothing to show.
+class QuietScreen : public nvq::ReverseScreen, public nvq::SplitCustodyScreen {
+ public:
+  bool periodListGuard() override { return false; }
+  int sectionRow() override { return 0; }
+  void selectSection(int) override {}
+  void ident() override {}
+  void showOwedBy(const std::string&) override {}
+  void hideOwedBy() override {}
+  void setSplitCaption(const std::string&) override {}
+  void focusSectionList() override {}
+};
+
+// What the user waits for in split-custody mode after every change: `split` with its seven
+// runs and the two exchanges of the parents by Reverse.
+void BM_SplitCustodyPress(benchmark::State& st) {
+  Case c;
+  QuietScreen screen;
+  std::unique_ptr<nvq::SplitCustody> split;
+  nvq::Reverse reverse(c.record, c.state, c.mainScreen, c.calculator, c.dialogs, screen,
+                       [&split] { split->split(); });
+  split = std::make_unique<nvq::SplitCustody>(c.calculator, c.record, c.state, c.mainScreen, c.dialogs,
+                                              c.output, screen, [&reverse] { reverse.press(); });
+  c.mainScreen.split = 2;
+  c.mainScreen.splitx = "1";
+  c.mainScreen.splity = "1";
+  c.calculator.calc();
+  const double unsplit = c.output.shown;
+  const std::string wageBefore = c.record.wage1.get();
+  for (auto _ : st) {
+    split->split();
+    benchmark::ClobberMemory();
+  }
+  if (c.dialogs.shown != 0 || !split->lastSplitSucceeded() || c.output.shown == unsplit ||
+      c.output.shown <= 0 || c.record.wage1.get() != wageBefore)
+    st.SkipWithError("the split-custody offset was not computed, or the case was left changed");
+  st.counters["offset"] = c.output.shown;
+}
+BENCHMARK(BM_SplitCustodyPress)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,99 +5,21 @@
 // amount. The median of the single iterations is reported as median_ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QWindow>
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "calc/calculator.h"
-#include "calc/twentypercent.h"
-#include "common/calcstate.h"
-#include "common/caserecord.h"
-#include "common/mainscreenstate.h"
-#include "mainscreen/ui/mainscreen.h"
-#include "platform/programstarter.h"
+#include "mainscreenprogram.h"
+#include "qtbenchmain.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class NoDialogs : public nvq::Dialogs {
- public:
-  nvq::Answer messageBox(const nvq::Message& m) override {
-    ++shown;
-    return m.buttons == nvq::Buttons::OK ? nvq::Answer::OK : nvq::Answer::No;
-  }
-  std::optional<std::string> inputBox(const nvq::InputRequest&) override { return std::nullopt; }
-  int shown = 0;
-};
-
-class NoPrograms : public nvq::platform::ProgramStarter {
- public:
-  nvq::platform::StartResult start(const std::string&, const std::vector<std::string>&) override { return {}; }
-  nvq::platform::StartResult canStart(const std::string&) const override { return {}; }
-};
-
-// A program folder of its own with the guideline schedule, the main screen loaded in it.
-struct Program {
-  Program() {
-    std::string tmpl = (fs::temp_directory_path() / "nvq-bench-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    folder = tmpl;
-    for (const char* schedule : {"nvqnoc1", "nvqnoc2", "nvqnoc3", "nvqnoc4", "nvqnoc5"})
-      fs::copy_file(fs::path(NVQ_PROGRAM_DIR) / schedule, folder / schedule);
-    if (::chdir(folder.c_str()) != 0) std::abort();
-    std::string programFolder = folder.string() + "/";
-    screen = std::make_unique<nvq::MainScreen>(
-        nvq::ProgramServices{record, state, dialogs, starter, programFolder, {}, "http://www.norvane.example", [] {}});
-    calculator = std::make_unique<nvq::Calculator>(record, calcState, state, twenty, *screen, dialogs,
-                                                   programFolder, (folder / "net.dat").string());
-    screen->seams().calc = [this] { calculator->calc(); };
-    screen->load();
-    screen->show();
-    screen->activateWindow();
-    QApplication::processEvents();
-    record.wage2 = "31000.00";
-    record.childrenforsupport = "2";
-    screen->selectSection(2);
-  }
-  ~Program() {
-    screen.reset();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-  }
-
-  void key(Qt::Key k, const QString& text = {}) {
-    QWindow* window = screen->windowHandle();
-    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(window, &press);
-    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(window, &release);
-  }
-  void type(const std::string& digits) {
-    for (char c : digits) key(static_cast<Qt::Key>(Qt::Key_0 + (c - '0')), QString(QChar(c)));
-  }
-
-  fs::path folder;
-  nvq::Caserecord record;
-  nvq::MainScreenState state;
-  nvq::CalcState calcState;
-  nvq::TwentyPercentFlags twenty;
-  NoDialogs dialogs;
-  NoPrograms starter;
-  std::unique_ptr<nvq::MainScreen> screen;
-  std::unique_ptr<nvq::Calculator> calculator;
-};
+using Program = nvq::bench::MainScreenProgram;
 
 void BM_TypeAnAmountUntilTheSupportShows(benchmark::State& bench) {
   Program program;
+  program.showOnIncomes();
   nvq::MainScreen& s = *program.screen;
   std::vector<double> millis;
   int i = 0;
@@ -129,6 +51,7 @@ BENCHMARK(BM_TypeAnAmountUntilTheSupportShows)->Unit(benchmark::kMillisecond)->I
 // Leaving an emptied box recalculates at once, without the period list.
 void BM_EmptyABoxUntilTheSupportShows(benchmark::State& bench) {
   Program program;
+  program.showOnIncomes();
   nvq::MainScreen& s = *program.screen;
   std::vector<double> millis;
   for (auto _ : bench) {
@@ -148,11 +71,4 @@ BENCHMARK(BM_EmptyABoxUntilTheSupportShows)->Unit(benchmark::kMillisecond)->Iter
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+NVQ_QT_BENCHMARK_MAIN()

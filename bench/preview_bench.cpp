@@ -10,9 +10,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "calc/calculator.h"
+#include "caseinfo/financialaffidavit.h"
 #include "common/dialogs.h"
+#include "documents/documentcontext.h"
 #include "documents/ui/previewwindow.h"
 #include "documents/viewsettings.h"
+#include "documents/worksheetform1.h"
+#include "fullcase.h"
+#include "qtbenchmain.h"
 
 namespace {
 
@@ -104,14 +110,99 @@ void BM_LoadAndPaintPreview(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndPaintPreview)->Unit(benchmark::kMillisecond);
 
+// What choosing a document asks of the program: a case with both parents' figures, the
+// real calculation over the guideline schedule, and the preview window as the viewer.
+class SilentOutput : public nvq::CalcOutput {
+ public:
+  void clearMonthlySupport() override {}
+  void showMonthlySupport(double) override {}
+  void showBeyondGuidelines(const std::string&) override {}
+  void hideBeyondGuidelines() override {}
+  void hidePeriodList() override {}
+  void passResult(nvq::ScenarioCalculator, int, double) override {}
+};
+
+struct Documents : Preview {
+  Documents() : Preview(nullptr) {
+    for (const char* schedule : {"nvqnoc1", "nvqnoc2", "nvqnoc3", "nvqnoc4", "nvqnoc5"})
+      std::filesystem::copy_file(std::filesystem::path(NVQ_PROGRAM_DIR) / schedule, folder / schedule,
+                                 std::filesystem::copy_options::overwrite_existing);
+    mainscreen.startdir = folder.string() + "/";
+    mainscreen.firmname = "Benchmark Law Firm";
+    record.name1 = "John Smith";
+    record.name2 = "Mary Smith";
+    record.petitioner = "NC";
+    record.wage1 = "52000.00";
+    record.selfemp1 = "8000.00";
+    record.uniondues1 = "600.00";
+    record.medins1 = "2400.00";
+    record.wage2 = "31000.00";
+    record.dependents2 = "2";
+    record.ccexpense2 = "2000.00";
+    record.ccchildren2 = "1";
+    record.childrenforsupport = "2";
+    record.docket = "DM 1234";
+    record.county = "Polk";
+  }
+
+  nvq::Caserecord record;
+  nvq::CalcState calcState;
+  nvq::MainScreenState mainscreen;
+  nvq::TwentyPercentFlags twenty;
+  nvq::ViewingOptions options;
+  nvq::EveryOtherYearValues everyOtherYear;
+  nvq::SharedCustodyValues sharedCustody;
+  SilentOutput output;
+  nvq::Calculator calculator{record, calcState, mainscreen, twenty, output, dialogs,
+                             folder.string() + "/", (folder / "net.dat").string()};
+  nvq::DocumentContext context{record, calcState, mainscreen, options, twenty.twentypercent, everyOtherYear,
+                               sharedCustody, dialogs, *window,
+                               [this] {
+                                 calculator.calc();
+                                 return calculator.lastRunFailed() ? 53 : 0;
+                               },
+                               [this] { return calculator.lastRunFailed() ? 53 : 0; }};
+};
+
+// Worksheet Form 1 from the menu until the preview shows it: the calculation, the RTF built
+// and written, read back, laid out in pages, the window shown.
+void BM_Form1BuiltAndShown(benchmark::State& state) {
+  Documents d;
+  nvq::WorksheetForm1 form1(d.context);
+  for (auto _ : state) {
+    d.window->hide();
+    std::filesystem::remove(d.folder / "~form1.tmp");
+    form1.doform1();
+    if (!d.window->isVisible() || !std::filesystem::exists(d.folder / "~form1.tmp") ||
+        d.window->TXTextControl1->pageCount() < 2)
+      return state.SkipWithError("Worksheet Form 1 was not shown");
+  }
+  state.counters["pages"] = d.window->TXTextControl1->pageCount();
+  // The worksheet as built, for timing another program on the same file.
+  if (const char* keep = std::getenv("NVQ_BENCH_KEEP_FORM1"))
+    std::filesystem::copy_file(d.folder / "~form1.tmp", keep, std::filesystem::copy_options::overwrite_existing);
+}
+BENCHMARK(BM_Form1BuiltAndShown)->Unit(benchmark::kMillisecond);
+
+// The financial affidavit of a case whose 22 lists hold `range(0)` items in all: it should
+// grow no faster than the items.
+void BM_FinancialAffidavitShown(benchmark::State& state) {
+  Documents d;
+  nvq::bench::fillAffidavitLists(d.record.affidavitlists, static_cast<int>(state.range(0)) / nvq::kAffidavitCategoryCount);
+  nvq::FinancialAffidavit affidavit(d.context);
+  int pages = 0;
+  for (auto _ : state) {
+    d.window->hide();
+    affidavit.dofinancialaffidavit();
+    pages = d.window->TXTextControl1->pageCount();
+    if (!d.window->isVisible() || pages < 1 + static_cast<int>(state.range(0)) / 100)
+      return state.SkipWithError("the affidavit was not shown with its items");
+  }
+  state.counters["pages"] = pages;
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FinancialAffidavitShown)->Arg(2200)->Arg(5500)->Arg(11000)->Arg(22000)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);  // fonts, layout and windows need a GUI application
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+NVQ_QT_BENCHMARK_MAIN()

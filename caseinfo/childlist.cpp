@@ -1,6 +1,6 @@
 #include "caseinfo/childlist.h"
 
-#include "caseinfo/textcolumns.h"
+#include "common/textcolumns.h"
 
 namespace nvq {
 namespace {

@@ -8,9 +8,10 @@
 
 #include "common/format.h"
 #include "common/rtfescape.h"
+#include "common/settingsfiles.h"
+#include "common/textcolumns.h"
 #include "common/textcase.h"
 #include "common/textfile.h"
-#include "mainscreen/satellitedialogs.h"
 
 namespace nvq {
 
@@ -42,13 +43,6 @@ struct BuildFailure {
   int error;
 };
 
-std::string trim(std::string_view s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(' ');
-  return std::string(s.substr(first, last - first + 1));
-}
-
 // Byte offset of the character at `column` (counted from 1) of UTF-8 text; the rows are
 // laid out in characters, so a letter such as "é" takes one column.
 std::size_t byteOfColumn(const std::string& row, std::size_t column) {
@@ -61,7 +55,7 @@ std::size_t byteOfColumn(const std::string& row, std::size_t column) {
 }
 
 // Columns from..to (counted from 1) of a fixed-column row; short rows give what they have.
-std::string columns(const std::string& row, std::size_t from, std::size_t to) {
+std::string columnRange(const std::string& row, std::size_t from, std::size_t to) {
   const std::size_t begin = byteOfColumn(row, from);
   return row.substr(begin, byteOfColumn(row, to + 1) - begin);
 }
@@ -69,7 +63,7 @@ std::string columnsFrom(const std::string& row, std::size_t from) { return row.s
 
 // Does the field hold a number (and nothing else but blanks)?
 bool holdsNumber(std::string_view field) {
-  const std::string t = trim(field);
+  const std::string t = columns::trim(field);
   if (t.empty()) return false;
   std::size_t i = t[0] == '-' ? 1 : 0;
   bool digit = false, point = false;
@@ -205,12 +199,12 @@ void FinancialAffidavit::affiantStatement(Kind kind) {
 double FinancialAffidavit::assetRows(int category, bool otherDebts) {
   double total = 0;
   for (const std::string& row : c_.caserecord.affidavitlists.rowsInUse(category)) {
-    const std::string market = columns(row, 36, 46);
-    const std::string encumbrance = columns(row, 47, 58);
+    const std::string market = columnRange(row, 36, 46);
+    const std::string encumbrance = columnRange(row, 47, 58);
     const double net = readAmount(market) - readAmount(encumbrance);
     line("\\pard \\tx4000\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200");
-    line("\\plain\\f0\\fs20 " + rtfEscape(trim(columns(row, 1, 32))) + "\\tab " +
-         rtfEscape(columns(row, 33, 33)) + "\\tab " + valueColumn(market, formatGrouped) + "\\tab " +
+    line("\\plain\\f0\\fs20 " + rtfEscape(columns::trim(columnRange(row, 1, 32))) + "\\tab " +
+         rtfEscape(columnRange(row, 33, 33)) + "\\tab " + valueColumn(market, formatGrouped) + "\\tab " +
          valueColumn(encumbrance, formatGrouped) + "\\tab " + formatGrouped(net) + "\\par");
     total += otherDebts ? -net : net;
   }
@@ -390,7 +384,7 @@ void FinancialAffidavit::personalExpenses() {
       first = false;
       if (value > 0) {
         line("\\pard \\tx360\\tqr\\tx6000");
-        line("\\plain\\f0\\fs20\\tab " + rtfEscape(columns(row, 1, 30)) + "\\tab " + shown + "\\par");
+        line("\\plain\\f0\\fs20\\tab " + rtfEscape(columnRange(row, 1, 30)) + "\\tab " + shown + "\\par");
       }
     }
   }
@@ -414,9 +408,9 @@ void FinancialAffidavit::installments() {
     auto format = first ? static_cast<std::string (*)(double)>(formatMoney)
                         : static_cast<std::string (*)(double)>(formatGrouped);
     first = false;
-    const std::string payment = columns(row, 33, 42);
-    const std::string balance = columns(row, 45, 54);
-    line("\\plain\\f0\\fs20\\tab " + rtfEscape(columns(row, 1, 30)) + "\\tab " + valueColumn(payment, format) +
+    const std::string payment = columnRange(row, 33, 42);
+    const std::string balance = columnRange(row, 45, 54);
+    line("\\plain\\f0\\fs20\\tab " + rtfEscape(columnRange(row, 1, 30)) + "\\tab " + valueColumn(payment, format) +
          "\\tab " + valueColumn(balance, format) + "\\par");
     balanceTotal += readAmount(balance);
   }
@@ -469,7 +463,7 @@ std::string publisherTelephone(const std::vector<std::string>& contactLines) {
   static const std::regex number(R"(\(?\d{3}\)?[-. ]?\d{3}[-. ]\d{4})");
   for (const auto& line : contactLines) {
     if (asciiLowerCase(line).find("fax") != std::string::npos || line.find('@') != std::string::npos) continue;
-    if (std::regex_search(line, number)) return trim(line);
+    if (std::regex_search(line, number)) return columns::trim(line);
   }
   return {};
 }

@@ -5,7 +5,7 @@
 #include <exception>
 #include <optional>
 
-#include "caseinfo/textcolumns.h"
+#include "common/textcolumns.h"
 #include "common/textfile.h"
 
 namespace nvq {

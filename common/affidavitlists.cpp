@@ -217,6 +217,8 @@ int storedCount(double v) {
 }  // namespace
 
 void listBoxOrder(std::vector<std::string>& rows) {
+  // The lists of a file this program saved come in this order already.
+  if (std::is_sorted(rows.begin(), rows.end(), listBoxLess)) return;
   std::stable_sort(rows.begin(), rows.end(), listBoxLess);
 }
 

@@ -1,5 +1,8 @@
 #include "common/caserecord.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/settingsfile.h"
 #include "common/textfile.h"
 
@@ -79,12 +82,40 @@ void Caserecord::readRemembered(const std::string& programFolder) {
     field(kRememberedFields[i])->setText(trimBlanks((*lines)[i]));
 }
 
+namespace {
+
+// Every field by name, sorted for a binary search: Reverse and split custody look up each of
+// their pairs by name on every exchange, the client files and the remembered values too.
+struct NamedField {
+  std::string_view name;
+  Caserecord::FieldAccess of;
+};
+
+const std::vector<NamedField>& fieldsByName() {
+  static const std::vector<NamedField> index = [] {
+    std::vector<NamedField> v = {
+#define NVQ_NAMED(name, type, line, control) {#name, [](Caserecord& r) -> FieldBase& { return r.name; }},
+        NVQ_CASE_ALL_FIELDS(NVQ_NAMED)
+#undef NVQ_NAMED
+    };
+    std::sort(v.begin(), v.end(), [](const NamedField& a, const NamedField& b) { return a.name < b.name; });
+    return v;
+  }();
+  return index;
+}
+
+}  // namespace
+
+Caserecord::FieldAccess Caserecord::fieldAccess(std::string_view name) {
+  const auto& index = fieldsByName();
+  auto it = std::lower_bound(index.begin(), index.end(), name,
+                             [](const NamedField& f, std::string_view n) { return f.name < n; });
+  return it != index.end() && it->name == name ? it->of : nullptr;
+}
+
 FieldBase* Caserecord::field(std::string_view name) {
-  FieldBase* found = nullptr;
-  forEachField([&](const char* n, FieldBase& f, int, const char*) {
-    if (!found && name == n) found = &f;
-  });
-  return found;
+  FieldAccess of = fieldAccess(name);
+  return of ? &of(*this) : nullptr;
 }
 
 const FieldBase* Caserecord::field(std::string_view name) const {

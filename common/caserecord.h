@@ -69,6 +69,11 @@ class Caserecord {
   FieldBase* field(std::string_view name);
   const FieldBase* field(std::string_view name) const;
 
+  // Reaches the field of that name in any record (nullptr: no such field), for callers that
+  // visit the same fields of a record again and again and look the names up once.
+  using FieldAccess = FieldBase& (*)(Caserecord&);
+  static FieldAccess fieldAccess(std::string_view name);
+
   // Field by field equality of values (lists and flags included).
   bool sameValues(const Caserecord& o) const;
 

@@ -64,6 +64,9 @@ void appendUtf8(std::string& out, char32_t c) {
 }
 
 std::string cp1252ToUtf8(std::string_view bytes) {
+  // Plain ASCII, nearly all of a client file, reads as it is.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
+    return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());
   for (unsigned char b : bytes) {
@@ -81,6 +84,11 @@ std::string utf8ToCp1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
+    // Plain ASCII, nearly all of a client file, stands for itself.
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      out += text[i++];
+      continue;
+    }
     char32_t c = 0;
     const std::size_t len = decodeUtf8(text, i, c);
     if (len == 0) {

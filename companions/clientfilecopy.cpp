@@ -8,8 +8,8 @@
 #include "common/settingsfile.h"
 #include "common/textcase.h"
 #include "common/textfile.h"
-#include "mainscreen/clientfile.h"
-#include "mainscreen/settingsfiles.h"
+#include "clientfiles/clientfile.h"
+#include "common/settingsfiles.h"
 
 namespace nvq::companions {
 

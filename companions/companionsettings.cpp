@@ -1,6 +1,6 @@
 #include "companions/companionsettings.h"
 
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 
 namespace nvq::companions {
 

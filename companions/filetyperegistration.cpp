@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "common/textfile.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "platform/folders.h"
 
 namespace nvq::companions {

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "common/outsidedocuments.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 
 namespace nvq::companions {
 

@@ -7,7 +7,7 @@
 #include "documents/casevaluesguard.h"
 #include "documents/guidelinefigures.h"
 #include "documents/rtfheader.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 
 namespace nvq {
 

@@ -2,7 +2,7 @@
 // FICA, the other deductions, the summary and the guideline amount or split custody.
 #include "documents/analysisreport.h"
 
-#include "caseinfo/textcolumns.h"
+#include "common/textcolumns.h"
 #include "common/format.h"
 #include "common/rtfescape.h"
 #include "documents/guidelinefigures.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "common/textfile.h"
-#include "mainscreen/clientfile.h"
-#include "mainscreen/clientpassword.h"
+#include "clientfiles/clientfile.h"
+#include "clientfiles/clientpassword.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "common/settingsfile.h"
 #include "documents/viewsettings.h"
 #include "fuzz/fuzzfile.h"
-#include "mainscreen/clientfolder.h"
-#include "mainscreen/settingsfiles.h"
+#include "clientfiles/clientfolder.h"
+#include "common/settingsfiles.h"
 #include "platform/wordprocessor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -10,7 +10,7 @@
 #include "common/textfile.h"
 #include "companions/updatecheck.h"
 #include "fuzz/fuzzfile.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 
 namespace {
 

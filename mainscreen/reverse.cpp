@@ -112,13 +112,26 @@ const std::vector<ReversedPair>& reversedPairs() {
   return pairs;
 }
 
+namespace {
+// The pairs resolved to their fields once: split custody exchanges the parents twice after
+// every change of the case.
+const std::vector<std::pair<Caserecord::FieldAccess, Caserecord::FieldAccess>>& reversedFields() {
+  static const auto fields = [] {
+    std::vector<std::pair<Caserecord::FieldAccess, Caserecord::FieldAccess>> v;
+    for (const ReversedPair& p : reversedPairs())
+      v.emplace_back(Caserecord::fieldAccess(p.noncustodial), Caserecord::fieldAccess(p.custodial));
+    return v;
+  }();
+  return fields;
+}
+}  // namespace
+
 void exchangeParents(Caserecord& record, CalcState& state) {
   if (record.petitioner.get() == "NC")
     record.petitioner = "C";
   else if (record.petitioner.get() == "C")
     record.petitioner = "NC";
-  for (const ReversedPair& p : reversedPairs())
-    swapValues(*record.field(p.noncustodial), *record.field(p.custodial));
+  for (const auto& [noncustodial, custodial] : reversedFields()) swapValues(noncustodial(record), custodial(record));
   std::swap(state.ncstsp, state.cstsp);
 }
 

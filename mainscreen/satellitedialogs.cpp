@@ -1,11 +1,12 @@
 #include "mainscreen/satellitedialogs.h"
 
+#include "common/settingsfiles.h"
 #include "common/textfile.h"
 
 #include <cctype>
 
 #include "common/format.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 
 namespace nvq {
 

@@ -52,7 +52,6 @@ struct AboutTexts {
 // `programFolder` as the program knows it (a trailing "/" is dropped for the display);
 // `history` the lines of "nvqhistory.txt", no value when it could not be read (the texts
 // then stop before the history, as the box always showed them).
-inline constexpr const char* kPublisherFile = "nvq-publisher.txt";
 AboutTexts aboutTexts(const std::string& firmname, const std::string& clientFolder,
                       const std::string& programFolder, const std::string& siteAddress,
                       const std::optional<std::vector<std::string>>& history);

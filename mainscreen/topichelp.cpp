@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "common/textfile.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 
 namespace nvq {
 

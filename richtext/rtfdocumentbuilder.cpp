@@ -33,6 +33,9 @@ QTextOption::TabType tabType(TabKind k) {
   }
 }
 
+// A document that keeps changing its settings is searched no further than this.
+constexpr std::size_t kMostFormatsKept = 64;
+
 Qt::Alignment alignment(ParaAlign a) {
   switch (a) {
     case ParaAlign::Center: return Qt::AlignHCenter;
@@ -54,7 +57,40 @@ QString installedFontFamily(const QString& documentFamily) {
 }
 
 DocumentBuilder::DocumentBuilder(QTextDocument& doc, const DocumentTables& tables)
-    : doc_(doc), tables_(tables), cursor_(&doc) {}
+    : doc_(doc), tables_(tables), cursor_(&doc) {
+  // One edit for the whole document: the document's bookkeeping after an edit runs once.
+  cursor_.beginEditBlock();
+}
+
+DocumentBuilder::~DocumentBuilder() { endEdit(); }
+
+void DocumentBuilder::endEdit() {
+  if (!editing_) return;
+  editing_ = false;
+  cursor_.endEditBlock();
+}
+
+const QTextCharFormat& DocumentBuilder::cachedCharFormat(const CharProps& props) {
+  if (charFormatsRevision_ != tables_.revision) {
+    charFormats_.clear();
+    charFormatsRevision_ = tables_.revision;
+  }
+  for (const auto& [p, f] : charFormats_)
+    if (p == props) return f;
+  if (charFormats_.size() >= kMostFormatsKept) charFormats_.clear();
+  charFormats_.emplace_back(props, charFormat(props));
+  return charFormats_.back().second;
+}
+
+QTextBlockFormat DocumentBuilder::cachedBlockFormat(const ParaProps& para) {
+  // A break before the block is the builder's state, not the paragraph's: made apart.
+  if (breakBeforeBlock_) return blockFormat(para);
+  for (const auto& [p, f] : blockFormats_)
+    if (p == para) return f;
+  if (blockFormats_.size() >= kMostFormatsKept) blockFormats_.clear();
+  blockFormats_.emplace_back(para, blockFormat(para));
+  return blockFormats_.back().second;
+}
 
 QTextCharFormat DocumentBuilder::charFormat(const CharProps& p) const {
   const FontEntry* font = nullptr;
@@ -120,15 +156,16 @@ void DocumentBuilder::addText(const QString& text, const CharProps& props) {
 
 void DocumentBuilder::flush() {
   if (run_.isEmpty()) return;
-  cursor_.insertText(run_, charFormat(runProps_));
+  cursor_.insertText(run_, cachedCharFormat(runProps_));
   run_.clear();
 }
 
 void DocumentBuilder::endParagraph(const ParaProps& para, const CharProps& mark) {
   flush();
-  cursor_.setBlockFormat(blockFormat(para));
-  cursor_.setBlockCharFormat(charFormat(mark));
-  cursor_.insertBlock(QTextBlockFormat(), charFormat(mark));
+  cursor_.setBlockFormat(cachedBlockFormat(para));
+  const QTextCharFormat markFormat = cachedCharFormat(mark);
+  cursor_.setBlockCharFormat(markFormat);
+  cursor_.insertBlock(QTextBlockFormat(), markFormat);
   blockHasText_ = false;
   breakBeforeBlock_ = false;
   endedByPar_ = true;
@@ -153,10 +190,12 @@ void DocumentBuilder::finish(const ParaProps& para, const CharProps& mark) {
     cursor_.removeSelectedText();
     cursor_.setBlockFormat(kept);
     cursor_.setBlockCharFormat(keptMark);
+    endEdit();
     return;
   }
   cursor_.setBlockFormat(blockFormat(para));
   cursor_.setBlockCharFormat(charFormat(mark));
+  endEdit();
 }
 
 }  // namespace nvq::richtext

@@ -25,6 +25,7 @@ struct DocumentTables {
   std::map<int, FontEntry> fonts;
   int defaultFont = 0;         // \deffN
   std::vector<QColor> colors;  // index 0 is the automatic colour; invalid = automatic
+  int revision = 0;            // counts the changes above, so that formats made from them can be kept
 };
 
 struct CharProps {
@@ -44,6 +45,7 @@ enum class TabKind { Left, Center, Right, Decimal };
 struct TabStop {
   int position = 0;  // twips from the left margin
   TabKind kind = TabKind::Left;
+  bool operator==(const TabStop&) const = default;
 };
 
 enum class ParaAlign { Left, Center, Right, Justify };
@@ -59,12 +61,16 @@ struct ParaProps {
   int spaceAfter = 0;
   bool pageBreakBefore = false;  // \pagebb
   bool keepWithNext = false;     // \keepn
+  bool operator==(const ParaProps&) const = default;
 };
 
 class DocumentBuilder {
  public:
   // The document must be empty; the tables are read whenever a format is made.
   DocumentBuilder(QTextDocument& doc, const DocumentTables& tables);
+  ~DocumentBuilder();
+  DocumentBuilder(const DocumentBuilder&) = delete;
+  DocumentBuilder& operator=(const DocumentBuilder&) = delete;
 
   void addText(const QString& text, const CharProps& props);
   // Ends the paragraph with the settings in force; mark is the format of the paragraph
@@ -81,6 +87,12 @@ class DocumentBuilder {
 
  private:
   void flush();
+  // Ends the one edit the document is built in (at the end, or when the reading stops).
+  void endEdit();
+  // The formats made so far: a document uses a handful of settings over and over, and
+  // making a format (its font family above all) costs more than inserting the text.
+  const QTextCharFormat& cachedCharFormat(const CharProps& props);
+  QTextBlockFormat cachedBlockFormat(const ParaProps& para);
 
   QTextDocument& doc_;
   const DocumentTables& tables_;
@@ -90,6 +102,10 @@ class DocumentBuilder {
   bool blockHasText_ = false;
   bool breakBeforeBlock_ = false;
   bool endedByPar_ = false;
+  bool editing_ = true;
+  std::vector<std::pair<CharProps, QTextCharFormat>> charFormats_;
+  int charFormatsRevision_ = -1;
+  std::vector<std::pair<ParaProps, QTextBlockFormat>> blockFormats_;
 };
 
 }  // namespace nvq::richtext

@@ -159,6 +159,7 @@ void RtfInterpreter::commitFont() {
   int number = fontNumber_;
   if (number < 0) number = tables_.fonts.empty() ? 0 : tables_.fonts.rbegin()->first + 1;
   tables_.fonts[number] = FontEntry{fromCp1252(fontName_).trimmed(), fontClass_};
+  ++tables_.revision;
   fontNumber_ = -1;
   fontStarted_ = false;
   fontName_.clear();
@@ -167,6 +168,7 @@ void RtfInterpreter::commitFont() {
 
 void RtfInterpreter::commitColor() {
   tables_.colors.push_back(colorSet_ ? QColor(red_, green_, blue_) : QColor());
+  ++tables_.revision;
   red_ = green_ = blue_ = 0;
   colorSet_ = false;
 }
@@ -313,7 +315,10 @@ void RtfInterpreter::controlWord(const RtfToken& t) {
       warnOnce(kOtherCodePage,
                QStringLiteral("The document's character set is shown as Windows-1252."));
       return;
-    case Word::Deff: tables_.defaultFont = clampedParam(t, 0, 0, 32767); return;
+    case Word::Deff:
+      tables_.defaultFont = clampedParam(t, 0, 0, 32767);
+      ++tables_.revision;
+      return;
     case Word::MarginLeft:
       page_.marginLeft = clampedParam(t, page_.marginLeft, 0, page_.paperWidth);
       return;

@@ -45,7 +45,7 @@ seedText() {  # seedText TARGET NAME TEXT
   mkdir -p "$dir"
   printf '%b' "$3" >"$dir/seed-$2"
 }
-seed clientfile fixture '' tests/mainscreen/data/*.nvq tests/mainscreen/data/*.dat
+seed clientfile fixture '' tests/clientfiles/data/*.nvq tests/clientfiles/data/*.dat
 seed rtf document '' tests/richtext/data/*.rtf tests/documents/ui/data/*.rtf data/program/*.rtf
 seed schedule noc '\x04\x00\x03\x20' tests/calc/data/nvqnoc* data/sample-schedule/nvqnoc*
 seed helprecords help '\x03' data/program/nvqhelp.txt data/program/affhelp.txt

@@ -11,7 +11,7 @@
 
 #include "calc/inputpages.h"
 #include "common/textfile.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "toolkit/activation.h"
 #include "toolkit/binding.h"
 #include "toolkit/fonts.h"

@@ -4,7 +4,7 @@
 #include <QComboBox>
 
 #include "calc/ui/scenarioboxes.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "toolkit/activation.h"
 #include "toolkit/fonts.h"
 #include "toolkit/layout.h"

@@ -8,7 +8,7 @@
 #include <QPalette>
 
 #include "calc/inputpages.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "toolkit/activation.h"
 #include "toolkit/binding.h"
 #include "toolkit/fonts.h"

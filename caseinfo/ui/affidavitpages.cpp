@@ -7,6 +7,7 @@
 #include "caseinfo/ui/affidavitfields.h"
 #include "caseinfo/ui/affidavitwindow.h"
 #include "common/format.h"
+#include "common/textcolumns.h"
 #include "toolkit/binding.h"
 #include "toolkit/fonts.h"
 #include "toolkit/layout.h"
@@ -16,18 +17,13 @@ namespace nvq {
 
 namespace {
 
-std::string trim(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 std::string lower(std::string s) {
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return s;
 }
 // Columns from..to, counted from 1, of a row held as characters.
-std::string columns(const std::string& row, int from, int to) {
+std::string columnRange(const std::string& row, int from, int to) {
   const QString r = QString::fromStdString(row);
   return r.mid(from - 1, to - from + 1).toStdString();
 }
@@ -61,9 +57,9 @@ char ownerLetter(const std::string& owner) {
 
 // The row's place in the list, -1 when none matches the typed description.
 int matchingRow(const QListWidget* list, const std::string& description) {
-  const std::string wanted = lower(trim(description));
+  const std::string wanted = lower(columns::trim(description));
   for (int i = 0; i < list->count(); ++i)
-    if (lower(trim(columns(list->item(i)->text().toStdString(), 1, 30))) == wanted) return i;
+    if (lower(columns::trim(columnRange(list->item(i)->text().toStdString(), 1, 30))) == wanted) return i;
   return -1;
 }
 
@@ -201,7 +197,7 @@ void AffidavitWindow::buildExpensePage() {
   setTypedLengthLimit(Text12, 29);
   setTypedLengthLimit(Text13, 10);
   connect(Text12, &QLineEdit::textEdited, this, [this] { expenseDescriptionChanged(); });
-  onFocusOut(Text12, [this] { assign(r_.expensedesc, trim(r_.expensedesc.get()), &AffidavitWindow::expenseDescriptionChanged); });
+  onFocusOut(Text12, [this] { assign(r_.expensedesc, columns::trim(r_.expensedesc.get()), &AffidavitWindow::expenseDescriptionChanged); });
   onFocusIn(Text13, [this] { QMetaObject::invokeMethod(Text13, [this] { Text13->selectAll(); }, Qt::QueuedConnection); });
   onRowChosen(List3, [this] { expenseRowClicked(); });
   connect(Command11, &QPushButton::clicked, this, [this] { expenseAdd(); });
@@ -218,7 +214,7 @@ void AffidavitWindow::assetDescriptionChanged() {
     old.clear();
     return;
   }
-  const std::string description = trim(r_.assetdesc.get());
+  const std::string description = columns::trim(r_.assetdesc.get());
   Command17->setVisible(!description.empty());
   if (description.empty()) {
     Command1->setText("Add");
@@ -237,8 +233,8 @@ void AffidavitWindow::assetDescriptionChanged() {
     List2->setCurrentRow(at);
   }
   const std::string row = List2->item(at)->text().toStdString();
-  assign(r_.assetvalue, trim(columns(row, 36, 46)));
-  assign(r_.assetdebt, trim(columns(row, 48, 58)));
+  assign(r_.assetvalue, columns::trim(columnRange(row, 36, 46)));
+  assign(r_.assetdebt, columns::trim(columnRange(row, 48, 58)));
   Command1->setText("Replace");
   Command2->show();
   old = "-1";
@@ -247,12 +243,12 @@ void AffidavitWindow::assetDescriptionChanged() {
 void AffidavitWindow::assetRowClicked() {
   if (List2->currentRow() < 0) return;
   const std::string row = List2->currentItem()->text().toStdString();
-  assign(r_.assetdesc, trim(columns(row, 1, 30)), &AffidavitWindow::assetDescriptionChanged);
-  const std::string letter = columns(row, 33, 33);
+  assign(r_.assetdesc, columns::trim(columnRange(row, 1, 30)), &AffidavitWindow::assetDescriptionChanged);
+  const std::string letter = columnRange(row, 33, 33);
   for (int i = 0; i < 5; ++i)
     if (letter.size() == 1 && letter[0] == kOwnerLetters[i]) assign(r_.assetowner, kOwners[i]);
   auto value = [&](int from, int to) {
-    const std::string field = columns(row, from, to);
+    const std::string field = columnRange(row, from, to);
     if (field.size() == static_cast<std::size_t>(to - from + 1) && field.back() == 'n') return std::string("Unknown");
     return formatPlain(readAmount(field));
   };
@@ -265,15 +261,15 @@ void AffidavitWindow::assetAdd() {
     dialogs_.message("Please enter an asset description in the above boxes.");
     return;
   }
-  const std::string market = trim(r_.assetvalue.get());
-  const std::string encumbrance = trim(r_.assetdebt.get());
+  const std::string market = columns::trim(r_.assetvalue.get());
+  const std::string encumbrance = columns::trim(r_.assetdebt.get());
   // A value wider than its column would shift every column after it.
   if (characters(market) > 11 || characters(encumbrance) > 11) {
     dialogs_.message("The market value and the encumbrance may have at most 11 characters each.");
     return;
   }
   old = "-1";
-  const std::string row = padRight(trim(r_.assetdesc.get()), 30) + "  " + ownerLetter(trim(r_.assetowner.get())) +
+  const std::string row = padRight(columns::trim(r_.assetdesc.get()), 30) + "  " + ownerLetter(columns::trim(r_.assetowner.get())) +
                           "  " + padLeft(market, 11) + " " + padLeft(encumbrance, 11);
   if (Command1->text() == "Replace" && List2->currentRow() >= 0) delete List2->takeItem(List2->currentRow());
   addSortedRow(List2, row);
@@ -318,7 +314,7 @@ void AffidavitWindow::storeAssets() {
 // ---- installments
 
 void AffidavitWindow::installmentDescriptionChanged() {
-  const std::string description = trim(r_.installdesc.get());
+  const std::string description = columns::trim(r_.installdesc.get());
   Command12->setVisible(!description.empty());
   if (description.empty()) {
     Command13->setText("Add");
@@ -337,8 +333,8 @@ void AffidavitWindow::installmentDescriptionChanged() {
     List4->setCurrentRow(at);
   }
   const std::string row = List4->item(at)->text().toStdString();
-  assign(r_.installpayment, formattedAmountText(trim(columns(row, 33, 42))));
-  assign(r_.installbalance, formattedAmountText(trim(columns(row, 45, 54))));
+  assign(r_.installpayment, formattedAmountText(columns::trim(columnRange(row, 33, 42))));
+  assign(r_.installbalance, formattedAmountText(columns::trim(columnRange(row, 45, 54))));
   Command13->setText("Replace");
   Command14->show();
 }
@@ -346,9 +342,9 @@ void AffidavitWindow::installmentDescriptionChanged() {
 void AffidavitWindow::installmentRowClicked() {
   if (List4->currentRow() < 0) return;
   const std::string row = List4->currentItem()->text().toStdString();
-  assign(r_.installdesc, trim(columns(row, 1, 30)), &AffidavitWindow::installmentDescriptionChanged);
-  assign(r_.installpayment, formatPlain(readAmount(columns(row, 33, 42))));
-  assign(r_.installbalance, formatPlain(readAmount(columns(row, 45, 54))));
+  assign(r_.installdesc, columns::trim(columnRange(row, 1, 30)), &AffidavitWindow::installmentDescriptionChanged);
+  assign(r_.installpayment, formatPlain(readAmount(columnRange(row, 33, 42))));
+  assign(r_.installbalance, formatPlain(readAmount(columnRange(row, 45, 54))));
 }
 
 void AffidavitWindow::installmentAdd() {
@@ -357,15 +353,15 @@ void AffidavitWindow::installmentAdd() {
     dialogs_.message("Please enter an installment description and amounts in the above boxes.");
     return;
   }
-  const std::string payment = trim(r_.installpayment.get());
-  const std::string balance = trim(r_.installbalance.get());
+  const std::string payment = columns::trim(r_.installpayment.get());
+  const std::string balance = columns::trim(r_.installbalance.get());
   // A value wider than its column would shift the column after it, and a click on the row
   // would read it back cut.
   if (characters(payment) > 10 || characters(balance) > 10) {
     dialogs_.message("The monthly payment and the balance due may have at most 10 characters each.");
     return;
   }
-  const std::string description = padRight(trim(r_.installdesc.get()), 30);
+  const std::string description = padRight(columns::trim(r_.installdesc.get()), 30);
   // Putting the padded description in the box runs the matching, which may select the row
   // being replaced; the typed amounts are what the row takes.
   assign(r_.installdesc, description, &AffidavitWindow::installmentDescriptionChanged);
@@ -399,7 +395,7 @@ void AffidavitWindow::storeInstallments() {
 // ---- expenses
 
 void AffidavitWindow::expenseDescriptionChanged() {
-  const std::string description = trim(r_.expensedesc.get());
+  const std::string description = columns::trim(r_.expensedesc.get());
   Command8->setVisible(!description.empty());
   if (description.empty()) {
     Command11->setText("Add Item");
@@ -422,8 +418,8 @@ void AffidavitWindow::expenseDescriptionChanged() {
   // The row's own spelling, as a click on the row gives it; a description that differs from
   // it only by blanks keeps them while it is typed, so that typing can go on past the match.
   const std::string row = List3->item(at)->text().toStdString();
-  if (description != trim(columns(row, 1, 30))) expenseRowClicked();
-  else assign(r_.expenseamount, trim(QString::fromStdString(row).right(9).toStdString()));
+  if (description != columns::trim(columnRange(row, 1, 30))) expenseRowClicked();
+  else assign(r_.expenseamount, columns::trim(QString::fromStdString(row).right(9).toStdString()));
 }
 
 void AffidavitWindow::expenseRowClicked() {
@@ -433,8 +429,8 @@ void AffidavitWindow::expenseRowClicked() {
     return;
   }
   const std::string row = List3->currentItem()->text().toStdString();
-  assign(r_.expensedesc, trim(columns(row, 1, 30)), &AffidavitWindow::expenseDescriptionChanged);
-  assign(r_.expenseamount, trim(QString::fromStdString(row).right(9).toStdString()));
+  assign(r_.expensedesc, columns::trim(columnRange(row, 1, 30)), &AffidavitWindow::expenseDescriptionChanged);
+  assign(r_.expenseamount, columns::trim(QString::fromStdString(row).right(9).toStdString()));
 }
 
 int AffidavitWindow::expenseFlagIndex() const {
@@ -449,11 +445,11 @@ void AffidavitWindow::expenseAdd() {
   }
   const std::string amount = r_.expenseamount.get().empty() ? std::string() : formattedAmountText(r_.expenseamount.get());
   // The amount is read back as the row's last 9 characters.
-  if (characters(trim(amount)) > 9) {
+  if (characters(columns::trim(amount)) > 9) {
     dialogs_.message("The monthly amount may have at most 9 characters.");
     return;
   }
-  const std::string row = padRight(trim(r_.expensedesc.get()), 30) + padLeft(trim(amount), 9);
+  const std::string row = padRight(columns::trim(r_.expensedesc.get()), 30) + padLeft(columns::trim(amount), 9);
   if (Command11->text() == "Replace Item" && List3->currentRow() >= 0) delete List3->takeItem(List3->currentRow());
   addSortedRow(List3, row);
   assign(r_.expensedesc, "", &AffidavitWindow::expenseDescriptionChanged);

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 
 #include "caseinfo/datekeyfilter.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "toolkit/activation.h"
 #include "toolkit/binding.h"
 #include "toolkit/fonts.h"

@@ -3,8 +3,8 @@
 #include <QTimer>
 
 #include "caseinfo/lawyerlist.h"
-#include "caseinfo/textcolumns.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/textcolumns.h"
+#include "common/settingsfiles.h"
 #include "toolkit/activation.h"
 #include "toolkit/fonts.h"
 #include "toolkit/layout.h"

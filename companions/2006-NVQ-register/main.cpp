@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "companions/filetyperegistration.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "platform/folders.h"
 #include "platform/programstarter.h"
 #include "platform/registrystore.h"

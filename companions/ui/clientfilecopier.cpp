@@ -9,7 +9,7 @@
 #include <QScrollBar>
 
 #include "companions/clientfilecopy.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "toolkit/twips.h"
 
 namespace nvq::companions {

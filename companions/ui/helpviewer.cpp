@@ -5,7 +5,7 @@
 #include <QResizeEvent>
 
 #include "common/textfile.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "toolkit/twips.h"
 
 namespace nvq::companions {

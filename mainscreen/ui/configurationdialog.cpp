@@ -4,7 +4,7 @@
 
 #include "common/textfile.h"
 #include "mainscreen/satellitedialogs.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "toolkit/activation.h"
 #include "toolkit/fonts.h"
 #include "toolkit/layout.h"

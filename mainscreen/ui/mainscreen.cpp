@@ -12,8 +12,8 @@
 
 #include "common/format.h"
 #include "common/textfile.h"
-#include "mainscreen/clientfolder.h"
-#include "mainscreen/settingsfiles.h"
+#include "clientfiles/clientfolder.h"
+#include "common/settingsfiles.h"
 #include "platform/folders.h"
 #include "toolkit/activation.h"
 #include "toolkit/binding.h"

@@ -4,7 +4,7 @@
 // the main screen (clientfilecommands.h), behind its seams.
 #include <exception>
 
-#include "mainscreen/clientfolder.h"
+#include "clientfiles/clientfolder.h"
 #include "mainscreen/ui/mainscreen.h"
 
 namespace nvq {

@@ -3,7 +3,7 @@
 // moves over their buttons (clicking the buttons does nothing) and act on a single click.
 #include <QApplication>
 
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "mainscreen/ui/mainscreen.h"
 
 namespace nvq {

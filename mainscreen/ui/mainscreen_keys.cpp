@@ -10,7 +10,7 @@
 #include <new>
 
 #include "documents/temporaryfiles.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "mainscreen/topichelp.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "toolkit/eventhook.h"

@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 
 #include "common/format.h"
-#include "mainscreen/clientfolder.h"
-#include "mainscreen/settingsfiles.h"
+#include "clientfiles/clientfolder.h"
+#include "common/settingsfiles.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "toolkit/twips.h"
 

@@ -1,7 +1,7 @@
 #include "mainscreen/ui/onlinemenu.h"
 
 #include "mainscreen/satellitedialogs.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "toolkit/activation.h"
 #include "toolkit/fonts.h"
 #include "toolkit/layout.h"

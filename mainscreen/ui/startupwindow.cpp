@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "toolkit/fonts.h"
 #include "toolkit/twips.h"

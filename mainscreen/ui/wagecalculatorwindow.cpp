@@ -6,7 +6,7 @@
 #include <QPalette>
 
 #include "mainscreen/amountentry.h"
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "toolkit/activation.h"
 #include "toolkit/binding.h"
 #include "toolkit/fonts.h"

@@ -71,7 +71,26 @@ class RecordingOutput : public CalcOutput {
   std::size_t seen_ = 0;
 };
 
-class CalcFixture : public ::testing::Test {
+// The case, the states and the recording output a calculation works on, with the
+// calculation itself made once the test knows its program folder. The calculation tests and
+// the input-page tests both build on it.
+struct CalculationParts {
+  Calculator& makeCalculator(const std::string& programFolder, const std::string& pathFile) {
+    calculator = std::make_unique<Calculator>(record, state, mainScreen, twenty, output, dialogs,
+                                              programFolder, pathFile);
+    return *calculator;
+  }
+
+  Caserecord record;
+  CalcState state;
+  MainScreenState mainScreen;
+  TwentyPercentFlags twenty;
+  RecordingOutput output;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<Calculator> calculator;
+};
+
+class CalcFixture : public ::testing::Test, public CalculationParts {
  protected:
   CalcFixture() { std::filesystem::create_directories(tmp / "program"); }
 
@@ -80,11 +99,7 @@ class CalcFixture : public ::testing::Test {
   // The calculation reading the (initially empty) program folder of this test.
   Calculator& ownFolder() { return make((tmp / "program").string()); }
 
-  Calculator& make(const std::string& programFolder) {
-    calculator = std::make_unique<Calculator>(record, state, mainScreen, twenty, output, dialogs,
-                                              programFolder, pathFile());
-    return *calculator;
-  }
+  Calculator& make(const std::string& programFolder) { return makeCalculator(programFolder, pathFile()); }
 
   std::string pathFile() const { return (tmp / "config" / "norvane2006" / "xnvqnet06.dat").string(); }
 
@@ -117,13 +132,6 @@ class CalcFixture : public ::testing::Test {
 
   ScratchFolder scratch_;
   const std::filesystem::path tmp = scratch_.path();
-  Caserecord record;
-  CalcState state;
-  MainScreenState mainScreen;
-  TwentyPercentFlags twenty;
-  RecordingOutput output;
-  ScriptedDialogs dialogs;
-  std::unique_ptr<Calculator> calculator;
 };
 
 }  // namespace nvq::testing

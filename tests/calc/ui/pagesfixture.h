@@ -21,15 +21,13 @@
 
 namespace nvq::testing {
 
-class PagesTest : public ::testing::Test {
+class PagesTest : public ::testing::Test, public CalculationParts {
  protected:
   PagesTest() {
     char buf[4096];
     if (::getcwd(buf, sizeof buf)) oldFolder_ = buf;
     if (::chdir(folder.str().c_str()) != 0) ADD_FAILURE() << "cannot enter the scratch folder";
-    calculator = std::make_unique<Calculator>(record, state, mainScreen, twenty, output, dialogs,
-                                              NVQ_SOURCE_DIR "/tests/calc/data",
-                                              folder / "xnvqnet06.dat");
+    makeCalculator(NVQ_SOURCE_DIR "/tests/calc/data", folder / "xnvqnet06.dat");
     record.wage1 = "60000";
     record.wage2 = "30000";
   }
@@ -75,14 +73,7 @@ class PagesTest : public ::testing::Test {
   }
 
   ScratchFolder folder;
-  Caserecord record;
-  CalcState state;
-  MainScreenState mainScreen;
-  TwentyPercentFlags twenty;
-  RecordingOutput output;
-  ScriptedDialogs dialogs;
   FakeProgramStarter starter;
-  std::unique_ptr<Calculator> calculator;
   int recalculations = 0;
 
  private:

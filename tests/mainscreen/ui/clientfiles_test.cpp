@@ -14,7 +14,7 @@
 #include "common/format.h"
 #include "common/textcase.h"
 #include "common/textfile.h"
-#include "mainscreen/ui/clientfilecommands.h"
+#include "clientfiles/ui/clientfilecommands.h"
 #include "mainscreen/ui/custodybuttons.h"
 #include "mainscreenfixture.h"
 #include "support/filesafety.h"
@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kFixture = std::string(NVQ_SOURCE_DIR) + "/tests/mainscreen/data/xnvq06-full.nvq";
+const std::string kFixture = std::string(NVQ_SOURCE_DIR) + "/tests/clientfiles/data/xnvq06-full.nvq";
 
 class ClientFiles : public MainScreenTest {
  protected:

@@ -6,7 +6,7 @@
 
 #include "common/textfile.h"
 #include "entryfixture.h"
-#include "mainscreen/clientfolder.h"
+#include "clientfiles/clientfolder.h"
 
 using namespace nvq;
 using namespace nvq::testing;

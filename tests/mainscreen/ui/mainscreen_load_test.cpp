@@ -6,7 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "mainscreenfixture.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <QWindow>
 #include <future>
 
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "mainscreenfixture.h"
 #include "calc/calculator.h"
 #include "common/calcstate.h"

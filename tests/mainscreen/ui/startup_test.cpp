@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 #include "mainscreen/ui/startupwindow.h"
 #include "mainscreenfixture.h"
 #include "support/filesafety.h"

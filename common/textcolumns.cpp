@@ -1,4 +1,4 @@
-#include "caseinfo/textcolumns.h"
+#include "common/textcolumns.h"
 
 namespace nvq::columns {
 namespace {

@@ -1,4 +1,4 @@
-#include "mainscreen/clientfile.h"
+#include "clientfiles/clientfile.h"
 
 #include <cctype>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include "common/format.h"
 #include "common/textcase.h"
 #include "common/textfile.h"
-#include "mainscreen/clientfilereading.h"
-#include "mainscreen/clientpassword.h"
+#include "clientfiles/clientfilereading.h"
+#include "clientfiles/clientpassword.h"
 
 namespace nvq {
 

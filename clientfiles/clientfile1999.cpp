@@ -4,7 +4,7 @@
 // lines and the password as typed.
 #include <map>
 
-#include "mainscreen/clientfilereading.h"
+#include "clientfiles/clientfilereading.h"
 
 namespace nvq::clientfile {
 

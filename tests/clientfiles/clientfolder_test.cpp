@@ -1,4 +1,4 @@
-#include "mainscreen/clientfolder.h"
+#include "clientfiles/clientfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "mainscreen/ui/clientfilecommands.h"
+#include "clientfiles/ui/clientfilecommands.h"
 
 #include <exception>
 
-#include "mainscreen/clientfile.h"
-#include "mainscreen/clientfilesave.h"
+#include "clientfiles/clientfile.h"
+#include "clientfiles/clientfilesave.h"
 #include "mainscreen/ui/mainscreen.h"
 
 namespace nvq {

@@ -1,11 +1,11 @@
-#include "mainscreen/clientfilesave.h"
+#include "clientfiles/clientfilesave.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 
 #include "clientfiletestsupport.h"
-#include "mainscreen/clientfile.h"
+#include "clientfiles/clientfile.h"
 #include "support/filesafety.h"
 #include "support/scripteddialogs.h"
 

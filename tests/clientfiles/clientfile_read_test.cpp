@@ -1,4 +1,4 @@
-#include "mainscreen/clientfile.h"
+#include "clientfiles/clientfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mainscreen/clientpassword.h"
+#include "clientfiles/clientpassword.h"
 
 #include <sodium.h>
 

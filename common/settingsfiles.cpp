@@ -1,4 +1,4 @@
-#include "mainscreen/settingsfiles.h"
+#include "common/settingsfiles.h"
 
 #include <algorithm>
 #include <cctype>

@@ -45,6 +45,10 @@ inline constexpr const char* kWebSiteFile = "nvq-website.txt";
 inline constexpr const char* kDefaultWebSite = "http://www.norvane.com";
 std::string makerSiteAddress(const std::string& programFolder);
 
+// ---- the publisher's contact lines -------------------------------------------------------------
+// Shown in the About box; the altered affidavit's credit line takes its telephone number.
+inline constexpr const char* kPublisherFile = "nvq-publisher.txt";
+
 // ---- the installation's firm name ------------------------------------------------------------
 // Entered once at the first start and kept here; the file's presence marks the first start
 // as done.

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "clientfiletestsupport.h"
-#include "mainscreen/clientfile.h"
-#include "mainscreen/clientfilesave.h"
-#include "mainscreen/clientpassword.h"
+#include "clientfiles/clientfile.h"
+#include "clientfiles/clientfilesave.h"
+#include "clientfiles/clientpassword.h"
 #include "support/filesafety.h"
 #include "support/scripteddialogs.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "mainscreen/clientfile.h"
+#include "clientfiles/clientfile.h"
 
 namespace nvq::clientfile {
 

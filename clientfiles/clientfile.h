@@ -51,7 +51,7 @@ std::string unescapeNotes(const std::string& line);
 // The lines of the current layout for the case. `state` gives split, splitx and splity
 // (lines 151 to 153), `calc` the computed results (294 to 381, for reference only),
 // `showWeekly` the viewing window's weekly-support option (286, for reference only) and
-// `passwordCheck` line 783 (empty: no password; see mainscreen/clientpassword.h). Every
+// `passwordCheck` line 783 (empty: no password; see clientfiles/clientpassword.h). Every
 // value keeps to one line: line breaks in a one-line value become blanks.
 std::vector<std::string> writeClientFile(const Caserecord& caserecord, const CalcState& calc,
                                          const MainScreenState& state, bool showWeekly,

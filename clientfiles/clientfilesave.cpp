@@ -1,11 +1,11 @@
-#include "mainscreen/clientfilesave.h"
+#include "clientfiles/clientfilesave.h"
 
 #include <filesystem>
 
 #include "common/textfile.h"
-#include "mainscreen/clientfile.h"
-#include "mainscreen/clientfilereading.h"
-#include "mainscreen/clientpassword.h"
+#include "clientfiles/clientfile.h"
+#include "clientfiles/clientfilereading.h"
+#include "clientfiles/clientpassword.h"
 
 namespace nvq {
 

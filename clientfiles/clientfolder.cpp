@@ -1,11 +1,11 @@
-#include "mainscreen/clientfolder.h"
+#include "clientfiles/clientfolder.h"
 
 #include <algorithm>
 #include <filesystem>
 
 #include "common/format.h"
 #include "common/textfile.h"
-#include "mainscreen/clientfilereading.h"
+#include "clientfiles/clientfilereading.h"
 
 namespace nvq {
 
