@@ -399,7 +399,7 @@ def password_file(j):
 
 
 PREVIEW = "PREVIEW - ~form1.tmp"
-FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "mainscreen", "data")
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "clientfiles", "data")
 
 
 def start_on_case(j, fixture):
