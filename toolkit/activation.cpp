@@ -56,13 +56,12 @@ void WindowActivation::windowActivated(QWidget* window) {
     activateShownWindow();
     return;
   }
-  if (returning_) {
-    if (window != returning_ && returning_->isVisible()) {
-      activatedMeanwhile_ = window;
-      return;
-    }
-    returning_ = activatedMeanwhile_ = nullptr;
-    returnTimer_->stop();
+  // Under an open box, or just after one while its owner is still there, an activation of
+  // another window waits: endReturn looks at the window that is active by then.
+  if (window != returning_ && (openBoxes_ > 0 || (returning_ && returning_->isVisible()))) {
+    // A window manager's fallback focus after a box: ask again for the box's owner.
+    if (openBoxes_ == 0) returning_->activateWindow();
+    return;
   }
   if (window == current_ && !currentHidden_) return;
   QWidget* before = current_;
@@ -75,21 +74,39 @@ void WindowActivation::windowActivated(QWidget* window) {
   if (Tracked* t = find(window); t && t->onActivate) t->onActivate();
 }
 
+void WindowActivation::boxOpened() {
+  ++openBoxes_;
+  // The grace of an earlier box of the chain must not run out while this one is open.
+  returnTimer_->stop();
+}
+
 void WindowActivation::boxClosed(QWidget* owner) {
-  if (!owner || !owner->isVisible()) return;
-  if (find(owner)) {
-    returning_ = owner;
-    activatedMeanwhile_ = nullptr;
-    returnTimer_->start();
+  if (openBoxes_ > 0) --openBoxes_;
+  if (owner && owner->isVisible() && find(owner)) returning_ = owner;
+  if (openBoxes_ == 0) {
+    if (returning_) {
+      returnTimer_->start();
+    } else {
+      // Nothing to wait for: what became active under the boxes counts now.
+      QMetaObject::invokeMethod(this, [this] { endReturn(); }, Qt::QueuedConnection);
+    }
   }
-  owner->activateWindow();
+  if (owner && owner->isVisible()) owner->activateWindow();
 }
 
 void WindowActivation::endReturn() {
-  QPointer<QWidget> meanwhile = activatedMeanwhile_;
-  returning_ = activatedMeanwhile_ = nullptr;
+  if (openBoxes_ > 0) return;
+  QPointer<QWidget> owner = returning_;
+  returning_ = nullptr;
   returnTimer_->stop();
-  if (meanwhile && meanwhile->isVisible()) windowActivated(meanwhile);
+  QWidget* active = QApplication::activeWindow();
+  // The box's owner is still there: whatever the window manager focused in its place was
+  // its choice, not the user's, and the owner stays the program's window.
+  if (owner && owner->isVisible()) {
+    if (active && active != owner && find(active)) owner->activateWindow();
+    return;
+  }
+  if (active && active->isVisible() && find(active)) windowActivated(active);
 }
 
 void WindowActivation::activateShownWindow() {
@@ -114,6 +131,11 @@ bool WindowActivation::eventFilter(QObject* watched, QEvent* event) {
     if (w && w->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen) {
       std::erase_if(shown_, [w](const QPointer<QWidget>& p) { return !p || p == w; });
       shown_.push_back(w);
+      // A window the program shows after a box is its own choice: its activation counts.
+      if (returning_ && w != returning_ && openBoxes_ == 0 && find(w)) {
+        returning_ = nullptr;
+        returnTimer_->stop();
+      }
       if (Tracked* t = find(w); t && !event->spontaneous()) {
         if (t->onShow) t->onShow();
         twips::fitToAvailableArea(w);

@@ -39,10 +39,14 @@ class WindowActivation : public QObject {
   // visible; null when none is.
   QWidget* lastShownWindow() const;
 
+  // A message or input box is about to open. While one is open no window of the program
+  // can be the user's choice, so activations then are not changes of window.
+  void boxOpened();
   // A message or input box over `owner` has closed: the owner becomes the active window
-  // again. A window manager may first hand the focus to another window of the program (some
-  // never give it back to a utility window); until the owner has its activation back, such
-  // a change is not a change of window.
+  // again. A window manager may first hand the focus to another window of the program, and
+  // its focus events may come in either order with the owner's; so for a short while after
+  // the last box of a chain, activations of other windows wait, and then the window that is
+  // really active counts.
   void boxClosed(QWidget* owner);
 
  protected:
@@ -63,8 +67,9 @@ class WindowActivation : public QObject {
   bool currentHidden_ = false;
   // Top-level windows in the order they were last shown, the latest at the back.
   std::vector<QPointer<QWidget>> shown_;
-  // The owner of a box that has just closed, and the window activated in its place meanwhile.
-  QPointer<QWidget> returning_, activatedMeanwhile_;
+  // The owner of a box that has just closed, while other activations wait.
+  QPointer<QWidget> returning_;
+  int openBoxes_ = 0;
   QTimer* returnTimer_;
 };
 

@@ -32,6 +32,7 @@ template <class Box>
 int runBox(Box* box, QWidget* owner) {
   QPointer<Box> guard(box);
   QPointer<QWidget> ownerGuard(owner);
+  WindowActivation::instance().boxOpened();
   const int result = box->exec();
   delete guard.data();
   WindowActivation::instance().boxClosed(ownerGuard);

@@ -17,8 +17,3 @@ foreach(journey ${NVQ_E2E_JOURNEYS})
             --expected-support $<TARGET_FILE:e2e_expected_support>)
   set_tests_properties(e2e_${journey} PROPERTIES TIMEOUT 240 LABELS e2e)
 endforeach()
-# NOT RUN YET: on a real window manager the lawyer list still closes by itself after the
-# boxes of Add or Delete in about half the runs (it must stay open until RETURN or a pick).
-# The mend belongs to the windows' activation after a box (branch i12); enable the journey
-# again once that is merged: it expects the right behaviour and passes when the list stays.
-set_tests_properties(e2e_lawyer_list PROPERTIES DISABLED TRUE)

@@ -178,9 +178,46 @@ TEST(QtToolkit, AfterABoxItsWindowIsTheActiveOneAgain) {
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(act.current(), &list);
 
-  // A change of window afterwards counts as before.
-  act.windowActivated(&behind);
-  EXPECT_EQ(log, (std::vector<std::string>{"list-", "behind+"}));
+  // A change of window afterwards counts as before, once the box's grace is over.
+  QTest::qWait(700);
+  behind.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&behind));
+  QTRY_COMPARE_WITH_TIMEOUT(log, (std::vector<std::string>{"list-", "behind+"}), 3000);
+  act.untrack(&behind);
+  act.untrack(&list);
+}
+
+// The window manager's late choice of the window behind can come while the next box of a
+// chain is open, and that box can stay open long (the user types a PIN): the owner stays the
+// active window all the same.
+TEST(QtToolkit, AChainOfBoxesKeepsItsWindowActiveHoweverLongABoxStaysOpen) {
+  QWidget behind, list;
+  std::vector<std::string> log;
+  auto& act = nvq::WindowActivation::instance();
+  act.track(&behind, [&] { log.push_back("behind+"); }, [&] { log.push_back("behind-"); });
+  act.track(&list, [&] { log.push_back("list+"); }, [&] { log.push_back("list-"); });
+  behind.show();
+  list.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+  act.windowActivated(&list);
+  log.clear();
+
+  nvq::QtDialogs dialogs;
+  whenModalShown([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
+  dialogs.inputBox({"Name", {}, {}, false});
+  act.windowActivated(&behind);  // before the next box: the window manager's choice
+  whenModalShown([&](QWidget* w) {
+    act.windowActivated(&behind);  // and again while the box is open
+    QTimer::singleShot(1200, w, [w] { qobject_cast<QDialog*>(w)->accept(); });
+  });
+  dialogs.inputBox({"PIN", {}, {}, false});
+  whenModalShown([](QWidget* w) { qobject_cast<QMessageBox*>(w)->defaultButton()->click(); });
+  dialogs.message("Is this correct?", nvq::Buttons::YesNo);
+  act.windowActivated(&behind);  // late, after the last box
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&list));
+  QTest::qWait(1200);  // past the grace
+  EXPECT_TRUE(log.empty()) << log.front();
+  EXPECT_EQ(act.current(), &list);
   act.untrack(&behind);
   act.untrack(&list);
 }
