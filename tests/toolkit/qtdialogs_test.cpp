@@ -155,20 +155,33 @@ TEST(QtToolkit, AChainOfBoxesOverAHiddenMainScreenLeavesTheProgramRunning) {
   QApplication::setQuitOnLastWindowClosed(true);
 }
 
+// A window and a utility window over it (as the case-information window and the lawyer
+// list), both tracked, the one over it active; their Activate and Deactivate are logged.
+class WindowOverAnother : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    act.track(&behind, [this] { log.push_back("behind+"); }, [this] { log.push_back("behind-"); });
+    act.track(&list, [this] { log.push_back("list+"); }, [this] { log.push_back("list-"); });
+    behind.show();
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    act.windowActivated(&list);
+    log.clear();
+  }
+  void TearDown() override {
+    act.untrack(&behind);
+    act.untrack(&list);
+  }
+
+  QWidget behind, list;
+  std::vector<std::string> log;
+  nvq::WindowActivation& act = nvq::WindowActivation::instance();
+};
+
 // A window manager may hand the focus to another window of the program when a box closes
 // (openbox does so for a utility window such as the lawyer list). The box's window must not
 // take that as a change of window, which would close it.
-TEST(QtToolkit, AfterABoxItsWindowIsTheActiveOneAgain) {
-  QWidget behind, list;
-  std::vector<std::string> log;
-  auto& act = nvq::WindowActivation::instance();
-  act.track(&behind, [&] { log.push_back("behind+"); }, [&] { log.push_back("behind-"); });
-  act.track(&list, [&] { log.push_back("list+"); }, [&] { log.push_back("list-"); });
-  behind.show();
-  list.show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
-  act.windowActivated(&list);
-  log.clear();
+TEST_F(WindowOverAnother, AfterABoxItsWindowIsTheActiveOneAgain) {
 
   nvq::QtDialogs dialogs;
   whenModalShown([](QWidget* w) { qobject_cast<QMessageBox*>(w)->defaultButton()->click(); });
@@ -183,24 +196,12 @@ TEST(QtToolkit, AfterABoxItsWindowIsTheActiveOneAgain) {
   behind.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&behind));
   QTRY_COMPARE_WITH_TIMEOUT(log, (std::vector<std::string>{"list-", "behind+"}), 3000);
-  act.untrack(&behind);
-  act.untrack(&list);
 }
 
 // The window manager's late choice of the window behind can come while the next box of a
 // chain is open, and that box can stay open long (the user types a PIN): the owner stays the
 // active window all the same.
-TEST(QtToolkit, AChainOfBoxesKeepsItsWindowActiveHoweverLongABoxStaysOpen) {
-  QWidget behind, list;
-  std::vector<std::string> log;
-  auto& act = nvq::WindowActivation::instance();
-  act.track(&behind, [&] { log.push_back("behind+"); }, [&] { log.push_back("behind-"); });
-  act.track(&list, [&] { log.push_back("list+"); }, [&] { log.push_back("list-"); });
-  behind.show();
-  list.show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
-  act.windowActivated(&list);
-  log.clear();
+TEST_F(WindowOverAnother, AChainOfBoxesKeepsItsWindowActiveHoweverLongABoxStaysOpen) {
 
   nvq::QtDialogs dialogs;
   whenModalShown([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
@@ -218,8 +219,6 @@ TEST(QtToolkit, AChainOfBoxesKeepsItsWindowActiveHoweverLongABoxStaysOpen) {
   QTest::qWait(1200);  // past the grace
   EXPECT_TRUE(log.empty()) << log.front();
   EXPECT_EQ(act.current(), &list);
-  act.untrack(&behind);
-  act.untrack(&list);
 }
 
 // With no window of the program shown, a box belongs to the main window it was given.
