@@ -12,17 +12,6 @@
 
 namespace {
 
-class SilentOutput : public nvq::CalcOutput {
- public:
-  void clearMonthlySupport() override {}
-  void showMonthlySupport(double amount) override { shown = amount; }
-  void showBeyondGuidelines(const std::string&) override {}
-  void hideBeyondGuidelines() override {}
-  void hidePeriodList() override {}
-  void passResult(nvq::ScenarioCalculator, int, double) override {}
-  double shown = 0;
-};
-
 class NoDialogs : public nvq::Dialogs {
  public:
   nvq::Answer messageBox(const nvq::Message&) override {
@@ -41,7 +30,7 @@ struct Case {
   nvq::CalcState state;
   nvq::MainScreenState mainScreen;
   nvq::TwentyPercentFlags twenty;
-  SilentOutput output;
+  nvq::SupportAmountOutput output;
   NoDialogs dialogs;
   nvq::Calculator calculator{record,  state,   mainScreen,
                              twenty,  output,  dialogs,
@@ -75,7 +64,7 @@ void BM_CalcOnce(benchmark::State& st) {
     c.calculator.calc();
     benchmark::ClobberMemory();
   }
-  if (c.dialogs.shown != 0 || c.output.shown <= 0) st.SkipWithError("the calculation failed");
+  if (c.dialogs.shown != 0 || c.output.amount.value_or(0) <= 0) st.SkipWithError("the calculation failed");
 }
 BENCHMARK(BM_CalcOnce);
 
@@ -85,7 +74,7 @@ void BM_CalcSevenTimes(benchmark::State& st) {
     for (int i = 0; i < 7; ++i) c.calculator.calc();
     benchmark::ClobberMemory();
   }
-  if (c.dialogs.shown != 0 || c.output.shown <= 0) st.SkipWithError("the calculation failed");
+  if (c.dialogs.shown != 0 || c.output.amount.value_or(0) <= 0) st.SkipWithError("the calculation failed");
 }
 BENCHMARK(BM_CalcSevenTimes);
 
@@ -116,16 +105,16 @@ void BM_SplitCustodyPress(benchmark::State& st) {
   c.mainScreen.splitx = "1";
   c.mainScreen.splity = "1";
   c.calculator.calc();
-  const double unsplit = c.output.shown;
+  const double unsplit = c.output.amount.value_or(0);
   const std::string wageBefore = c.record.wage1.get();
   for (auto _ : st) {
     split->split();
     benchmark::ClobberMemory();
   }
-  if (c.dialogs.shown != 0 || !split->lastSplitSucceeded() || c.output.shown == unsplit ||
-      c.output.shown <= 0 || c.record.wage1.get() != wageBefore)
+  if (c.dialogs.shown != 0 || !split->lastSplitSucceeded() || c.output.amount.value_or(0) == unsplit ||
+      c.output.amount.value_or(0) <= 0 || c.record.wage1.get() != wageBefore)
     st.SkipWithError("the split-custody offset was not computed, or the case was left changed");
-  st.counters["offset"] = c.output.shown;
+  st.counters["offset"] = c.output.amount.value_or(0);
 }
 BENCHMARK(BM_SplitCustodyPress)->Unit(benchmark::kMicrosecond);
 

@@ -112,16 +112,6 @@ BENCHMARK(BM_LoadAndPaintPreview)->Unit(benchmark::kMillisecond);
 
 // What choosing a document asks of the program: a case with both parents' figures, the
 // real calculation over the guideline schedule, and the preview window as the viewer.
-class SilentOutput : public nvq::CalcOutput {
- public:
-  void clearMonthlySupport() override {}
-  void showMonthlySupport(double) override {}
-  void showBeyondGuidelines(const std::string&) override {}
-  void hideBeyondGuidelines() override {}
-  void hidePeriodList() override {}
-  void passResult(nvq::ScenarioCalculator, int, double) override {}
-};
-
 struct Documents : Preview {
   Documents() : Preview(nullptr) {
     for (const char* schedule : {"nvqnoc1", "nvqnoc2", "nvqnoc3", "nvqnoc4", "nvqnoc5"})
@@ -152,7 +142,7 @@ struct Documents : Preview {
   nvq::ViewingOptions options;
   nvq::EveryOtherYearValues everyOtherYear;
   nvq::SharedCustodyValues sharedCustody;
-  SilentOutput output;
+  nvq::SupportAmountOutput output;
   nvq::Calculator calculator{record, calcState, mainscreen, twenty, output, dialogs,
                              folder.string() + "/", (folder / "net.dat").string()};
   nvq::DocumentContext context{record, calcState, mainscreen, options, twenty.twentypercent, everyOtherYear,

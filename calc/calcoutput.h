@@ -5,6 +5,7 @@
 // screen implements it; the core never includes a window. The credit amounts of the
 // additional tax credits page and the child care counts are case-record fields, which the
 // calculation writes directly and the bound controls show.
+#include <optional>
 #include <string>
 
 namespace nvq {
@@ -32,6 +33,20 @@ class CalcOutput {
 
   // year1 (year 1) or year2 (year 2) of a scenario calculator.
   virtual void passResult(ScenarioCalculator which, int year, double amount) = 0;
+};
+
+// An output with no window: it keeps the support amount shown last (none once cleared) and
+// drops the rest, for a calculation run away from the main screen.
+class SupportAmountOutput : public CalcOutput {
+ public:
+  void clearMonthlySupport() override { amount.reset(); }
+  void showMonthlySupport(double shown) override { amount = shown; }
+  void showBeyondGuidelines(const std::string&) override {}
+  void hideBeyondGuidelines() override {}
+  void hidePeriodList() override {}
+  void passResult(ScenarioCalculator, int, double) override {}
+
+  std::optional<double> amount;
 };
 
 }  // namespace nvq

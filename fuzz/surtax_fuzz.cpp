@@ -20,16 +20,6 @@ class QuietDialogs : public nvq::Dialogs {
   std::optional<std::string> inputBox(const nvq::InputRequest&) override { return std::nullopt; }
 };
 
-class NoOutput : public nvq::CalcOutput {
- public:
-  void clearMonthlySupport() override {}
-  void showMonthlySupport(double) override {}
-  void showBeyondGuidelines(const std::string&) override {}
-  void hideBeyondGuidelines() override {}
-  void hidePeriodList() override {}
-  void passResult(nvq::ScenarioCalculator, int, double) override {}
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -43,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   nvq::CalcState state;
   nvq::MainScreenState mainScreen;
   nvq::TwentyPercentFlags twenty;
-  NoOutput output;
+  nvq::SupportAmountOutput output;
   QuietDialogs dialogs;
   nvq::Calculator calculator(record, state, mainScreen, twenty, output, dialogs,
                              std::string(NVQ_SOURCE_DIR) + "/data/sample-schedule",

@@ -18,17 +18,6 @@
 
 namespace {
 
-class SupportBox : public nvq::CalcOutput {
- public:
-  void clearMonthlySupport() override { amount.reset(); }
-  void showMonthlySupport(double a) override { amount = a; }
-  void showBeyondGuidelines(const std::string&) override {}
-  void hideBeyondGuidelines() override {}
-  void hidePeriodList() override {}
-  void passResult(nvq::ScenarioCalculator, int, double) override {}
-  std::optional<double> amount;
-};
-
 // A message during the calculation means the case is not what the journey meant to type.
 class NoDialogs : public nvq::Dialogs {
  public:
@@ -68,7 +57,7 @@ int main(int argc, char** argv) {
   nvq::CalcState figures;
   nvq::MainScreenState state;
   nvq::TwentyPercentFlags flags;
-  SupportBox box;
+  nvq::SupportAmountOutput box;
   NoDialogs dialogs;
   nvq::Calculator calculator(record, figures, state, flags, box, dialogs, folder,
                              folder + "e2e-net2.dat");

@@ -117,6 +117,16 @@ def type_amount(j, main, frame, left, top, amount):
 
 # ---- the journeys ----------------------------------------------------------------------------
 
+def type_names(d, main):
+    """The two parents' names on the Parent Names section, the second reached with Enter."""
+    main.section(1)  # Parent Names
+    main.box(MainScreen.FRAME_LEFT, 105, 300, 570, 4350)
+    d.type(main.w, "Pat Doe")
+    d.keys(main.w, "Return")
+    d.type(main.w, "Chris Doe")
+    d.expect("names typed", [MAIN])
+
+
 def first_start(j):
     d = j.d
     d.start_main()
@@ -137,12 +147,7 @@ def first_start(j):
     d.wait(lambda: os.path.exists(d.file("nvqwpcheck.txt")), "the word-processor choice to be kept")
 
     main = MainScreen(d, w[MAIN])
-    main.section(1)  # Parent Names
-    main.box(MainScreen.FRAME_LEFT, 105, 300, 570, 4350)
-    d.type(main.w, "Pat Doe")
-    d.keys(main.w, "Return")
-    d.type(main.w, "Chris Doe")
-    d.expect("names typed", [MAIN])
+    type_names(d, main)
     main.section(2)  # Income
     income = (MainScreen.FRAME_LEFT, 55)
     type_amount(j, main, income, 1780, 545, "54000")
@@ -332,12 +337,7 @@ def password_file(j):
     j.prepared()
     main = j.start()
     case = os.path.join(d.home, "case1.nvq")
-    main.section(1)  # Parent Names
-    main.box(MainScreen.FRAME_LEFT, 105, 300, 570, 4350)
-    d.type(main.w, "Pat Doe")
-    d.keys(main.w, "Return")
-    d.type(main.w, "Chris Doe")
-    d.expect("names typed", [MAIN])
+    type_names(d, main)
 
     main.press("CLIENT FILES")
     d.expect("client files panel", [MAIN])

@@ -20,18 +20,6 @@
 
 namespace nvq::testing {
 
-// Keeps what a calculation shows in the support box.
-class SupportBox : public CalcOutput {
- public:
-  void clearMonthlySupport() override { amount.reset(); }
-  void showMonthlySupport(double a) override { amount = a; }
-  void showBeyondGuidelines(const std::string&) override {}
-  void hideBeyondGuidelines() override {}
-  void hidePeriodList() override {}
-  void passResult(ScenarioCalculator, int, double) override {}
-  std::optional<double> amount;
-};
-
 class EntryTest : public MainScreenTest {
  protected:
   void SetUp() override {
@@ -100,7 +88,7 @@ class EntryTest : public MainScreenTest {
     CalcState figures;
     MainScreenState mainState;
     TwentyPercentFlags flags;
-    SupportBox box;
+    SupportAmountOutput box;
     ScriptedDialogs quiet;
     Calculator own(copy, figures, mainState, flags, box, quiet, programFolder(), file("net2.dat"));
     own.calc();
