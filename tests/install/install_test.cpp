@@ -66,9 +66,17 @@ TEST_F(InstallTest, InstallsLauncherIconAndFileTypeAndUninstallLeavesNothing) {
   // the default for it, opens it in the installed program.
   EXPECT_NE(readFile(share + "/mime/globs2").find("application/x-norvane-document:*.nvq"), std::string::npos);
   EXPECT_TRUE(fs::exists(mimeType));
-  EXPECT_NE(readFile(registrarEntry).find("Exec=\"" + folder + "/xnvq06\" %f"), std::string::npos);
+  const std::string opens = "Exec=" + folder + "/xnvq06 %f\n";
+  EXPECT_NE(readFile(registrarEntry).find(opens), std::string::npos) << readFile(registrarEntry);
   EXPECT_NE(readFile(home / ".config/mimeapps.list").find("application/x-norvane-document=norvane2006.desktop"),
             std::string::npos);
+  EXPECT_NE(readFile(share + "/applications/mimeinfo.cache").find("application/x-norvane-document=norvane2006.desktop"),
+            std::string::npos);
+
+  // A run from the build tree (its registrar, as its first start starts it) leaves the file
+  // type with the installed program.
+  ASSERT_EQ(run(shellQuoted(std::string(NVQ_PROGRAM_DIR) + "/2006-NVQ-register")), 0) << log();
+  EXPECT_NE(readFile(registrarEntry).find(opens), std::string::npos) << readFile(registrarEntry);
 
   // The desktop-shortcut maker, as the first start's question runs it.
   ASSERT_EQ(run(shellQuoted(folder + "/nvq-createicon")), 0) << log();
@@ -80,6 +88,7 @@ TEST_F(InstallTest, InstallsLauncherIconAndFileTypeAndUninstallLeavesNothing) {
                                   mimeType, desktopCopy, home / ".config/norvane2006"})
     EXPECT_FALSE(fs::exists(path)) << path;
   EXPECT_FALSE(fs::exists(share + "/icons"));
+  EXPECT_FALSE(fs::exists(share + "/applications"));
   EXPECT_EQ(readFile(home / ".config/mimeapps.list").find("norvane"), std::string::npos);
 }
 
@@ -90,6 +99,11 @@ TEST_F(InstallTest, ReinstallKeepsSettingsAndClientFilesAndUninstallKeepsClientF
   EXPECT_NE(readFile(launcher).find("Exec=\"" + home.str() + "/Programs/Norvane \\\\$ \\\\\"2006\\\\\"/xnvq06\"\n"),
             std::string::npos)
       << readFile(launcher);
+
+  // The file type names the program through a link whose path xdg-open can read.
+  const std::string link = home / ".local/bin/norvane2006";
+  EXPECT_EQ(fs::read_symlink(link), folder + "/xnvq06");
+  EXPECT_NE(readFile(registrarEntry).find("Exec=" + link + " %f\n"), std::string::npos) << readFile(registrarEntry);
 
   writeFile(folder + "/nvq-firmname.txt", "Smith & Jones\r\n");
   writeFile(folder + "/nvqsrtx.txt", "the user's own district list\r\n");
@@ -111,6 +125,13 @@ TEST_F(InstallTest, ReinstallKeepsSettingsAndClientFilesAndUninstallKeepsClientF
   for ([[maybe_unused]] const auto& e : fs::recursive_directory_iterator(folder)) ++left;
   EXPECT_EQ(left, 1u) << "only the client file stays";
   EXPECT_FALSE(fs::exists(launcher));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+
+  // The folder the uninstall left is still ours: installing into it again works and keeps
+  // the client file.
+  ASSERT_EQ(script("install.sh", folder), 0) << log();
+  EXPECT_TRUE(fs::exists(folder + "/xnvq06"));
+  EXPECT_EQ(readFile(folder + "/smith.nvq"), "a client file");
 }
 
 TEST_F(InstallTest, RefusesAFolderOfSomethingElseAndADesktopFolder) {
