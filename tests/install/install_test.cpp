@@ -56,6 +56,11 @@ TEST_F(InstallTest, InstallsLauncherIconAndFileTypeAndUninstallLeavesNothing) {
                            "nvqhistory.txt", "nvqhelp.txt", "nvqnoc1"})
     EXPECT_TRUE(fs::exists(folder + "/" + name)) << name;
 
+  // The programs go in stripped, whatever the build they come from.
+  ASSERT_EQ(run("file -b " + shellQuoted(folder + "/xnvq06") + " " + shellQuoted(folder + "/nvq-help")), 0);
+  EXPECT_EQ(log().find("not stripped"), std::string::npos) << log();
+  EXPECT_NE(log().find("stripped"), std::string::npos) << log();
+
   std::string entry = readFile(launcher);
   EXPECT_NE(entry.find("Name=2006 Norvane\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("Exec=\"" + folder + "/xnvq06\"\n"), std::string::npos) << entry;
@@ -145,6 +150,21 @@ TEST_F(InstallTest, RefusesAFolderOfSomethingElseAndADesktopFolder) {
   // Uninstalling with that folder named deletes none of its files.
   EXPECT_EQ(script("uninstall.sh", other), 0) << log();
   EXPECT_EQ(readFile(other + "/notes.txt"), "mine");
+}
+
+TEST_F(InstallTest, TheInstallBuildHasOnlyTheProgramsOfTheFolder) {
+  // The configuration the install builds with: no test, journey or benchmark target.
+  const std::string build = home / "build-install";
+  ASSERT_EQ(run("cmake -S " + shellQuoted(NVQ_SOURCE_DIR) + " -B " + shellQuoted(build) +
+                " -G Ninja -DCMAKE_BUILD_TYPE=Release -DNVQ_BUILD_TESTS=OFF"),
+            0)
+      << log();
+  ASSERT_EQ(run("cmake --build " + shellQuoted(build) + " --target help"), 0) << log();
+  const std::string targets = log();
+  for (const char* program : {"xnvq06:", "2006-NVQ-register:", "nvq-createicon:", "nvqwpselect:"})
+    EXPECT_NE(targets.find(program), std::string::npos) << program;
+  for (const char* left_out : {"test_", "_bench", "e2e_expected_support", "trivialwindow"})
+    EXPECT_EQ(targets.find(left_out), std::string::npos) << left_out;
 }
 
 }  // namespace
