@@ -42,12 +42,11 @@ fi
 # What a double-clicked client file needs on a desktop that xdg-utils does not know (a bare
 # window manager): "mimetype" finds the file type by its name, update-desktop-database
 # lists the program for it.
-for need in "mimetype libfile-mimeinfo-perl" "update-desktop-database desktop-file-utils" \
-            "update-mime-database shared-mime-info" "xdg-mime xdg-utils"; do
-  set -- $need
-  if ! command -v "$1" >/dev/null; then
-    echo "install: double-clicked client files open in the program only with the package $2 installed" \
-         "(sudo apt-get install $2)" >&2
+for need in mimetype:libfile-mimeinfo-perl update-desktop-database:desktop-file-utils \
+            update-mime-database:shared-mime-info xdg-mime:xdg-utils; do
+  if ! command -v "${need%%:*}" >/dev/null; then
+    echo "install: double-clicked client files open in the program only with the package ${need#*:}" \
+         "installed (sudo apt-get install ${need#*:})" >&2
   fi
 done
 

@@ -42,7 +42,8 @@ fi
 if [ -d "$data_home/applications" ] && command -v update-desktop-database >/dev/null; then
   update-desktop-database "$data_home/applications" 2>/dev/null || true
 fi
-if [ -d "$data_home/applications" ] && [ -z "$(ls -A "$data_home/applications" | grep -vx mimeinfo.cache)" ]; then
+if [ -d "$data_home/applications" ] &&
+   [ -z "$(find "$data_home/applications" -mindepth 1 -maxdepth 1 ! -name mimeinfo.cache -print -quit)" ]; then
   # Only the list built from our entry is left.
   rm -f "$data_home/applications/mimeinfo.cache"
   rmdir "$data_home/applications"
