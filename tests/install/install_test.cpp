@@ -56,10 +56,12 @@ TEST_F(InstallTest, InstallsLauncherIconAndFileTypeAndUninstallLeavesNothing) {
                            "nvqhistory.txt", "nvqhelp.txt", "nvqnoc1"})
     EXPECT_TRUE(fs::exists(folder + "/" + name)) << name;
 
-  // The programs go in stripped, whatever the build they come from.
-  ASSERT_EQ(run("file -b " + shellQuoted(folder + "/xnvq06") + " " + shellQuoted(folder + "/nvq-help")), 0);
-  EXPECT_EQ(log().find("not stripped"), std::string::npos) << log();
-  EXPECT_NE(log().find("stripped"), std::string::npos) << log();
+  // The programs go in stripped, whatever the build they come from: no symbol table, no
+  // debugging sections.
+  ASSERT_EQ(run("readelf -S -W " + shellQuoted(folder + "/xnvq06") + " " + shellQuoted(folder + "/nvq-help")), 0);
+  EXPECT_NE(log().find(".text"), std::string::npos) << log();
+  EXPECT_EQ(log().find(".symtab"), std::string::npos) << log();
+  EXPECT_EQ(log().find(".debug_"), std::string::npos) << log();
 
   std::string entry = readFile(launcher);
   EXPECT_NE(entry.find("Name=2006 Norvane\n"), std::string::npos) << entry;
