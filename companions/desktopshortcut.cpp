@@ -17,12 +17,15 @@ ShortcutStatus createDesktopShortcut(const platform::Folders& folders) {
   s.Text3 = std::string("2006 Norvane/") + kShortcutFile;
   s.Text4 = inFolder(s.Text2, s.Text3);
   if (s.Text1.empty() || s.Text2.empty()) {
-    s.reason = "the desktop or the applications menu folder is unknown";
+    s.reason = "The desktop or the applications menu folder is unknown.";
     return s;
   }
   std::error_code ec;
   if (!fs::is_regular_file(s.Text4, ec)) {
-    s.reason = "there is no launcher at " + s.Text4;
+    // A copy run from the build tree, or one the install script did not put in place.
+    s.reason = "This copy of the program is not installed. The desktop icon is a copy of the launcher \"2006 Norvane\" "
+               "that the install (scripts/install.sh) puts in the applications menu, and there is none at " +
+               s.Text4 + ".";
     return s;
   }
   s.Text5 = kShortcutFile;
@@ -31,11 +34,11 @@ ShortcutStatus createDesktopShortcut(const platform::Folders& folders) {
   std::string why;
   auto launcher = readFileBytes(s.Text4);
   if (!launcher) {
-    s.reason = "cannot read the launcher " + s.Text4;
+    s.reason = "Cannot read the launcher " + s.Text4 + ".";
     return s;
   }
   if (!writeFileBytes(target, *launcher, &why)) {
-    s.reason = "cannot copy the launcher to " + target + ": " + why;
+    s.reason = "Cannot copy the launcher to " + target + ": " + why + ".";
     return s;
   }
   // Desktops start only a launcher marked executable.
@@ -43,11 +46,15 @@ ShortcutStatus createDesktopShortcut(const platform::Folders& folders) {
   fs::permissions(target, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
                   fs::perm_options::add, ec);
   if (ec) {
-    s.reason = "cannot mark the launcher " + target + " executable: " + ec.message();
+    s.reason = "Cannot mark the launcher " + target + " executable: " + ec.message() + ".";
     return s;
   }
   s.copied = true;
   return s;
+}
+
+std::string unableToCreateIconMessage(const ShortcutStatus& status) {
+  return status.reason.empty() ? "Unable to create icon" : "Unable to create icon\n\n" + status.reason;
 }
 
 }  // namespace nvq::companions

@@ -24,4 +24,7 @@ struct ShortcutStatus {
 // replacing an earlier copy, and marks the copy as a program the desktop may start.
 ShortcutStatus createDesktopShortcut(const platform::Folders& folders);
 
+// "Unable to create icon", and why.
+std::string unableToCreateIconMessage(const ShortcutStatus& status);
+
 }  // namespace nvq::companions

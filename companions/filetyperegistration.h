@@ -30,10 +30,16 @@ std::string mimePackageText();
 // A path as one argument of a desktop entry's Exec line (quoted, escaped as the desktop
 // entry format asks).
 std::string desktopExecArgument(const std::string& path);
+// True for a path that an Exec line may carry bare: one that neither the desktop entry
+// format nor xdg-open's own reading of the line (which splits on blanks and takes quotes
+// and backslashes as part of the name) needs quoted.
+bool isPlainExecPath(const std::string& path);
 
 struct DesktopRegistration {
   std::string applicationsFolder;  // ~/.local/share/applications/
   std::string mimeFolder;          // ~/.local/share/mime/
+  // Where the link to a main program whose path is not plain goes (~/.local/bin/norvane2006).
+  std::string programLink;
 };
 // $XDG_DATA_HOME (else ~/.local/share) with "applications/" and "mime/".
 DesktopRegistration userDesktopRegistration();
@@ -41,12 +47,21 @@ DesktopRegistration userDesktopRegistration();
 struct DesktopRegistrationResult {
   bool desktopEntryWritten = false;
   bool mimePackageWritten = false;
-  bool mimeDatabaseUpdated = false;  // update-mime-database was started
-  bool defaultSet = false;           // xdg-mime default was started
+  bool linkMade = false;                // the entry names the program through programLink
+  bool mimeDatabaseUpdated = false;     // update-mime-database was started
+  bool desktopDatabaseUpdated = false;  // update-desktop-database was started
+  bool defaultSet = false;              // xdg-mime default was started
 };
 // Writes both files (making the folders) and asks the desktop's tools, when installed, to
-// read them. Failures are passed over, as with the registry entries.
+// read them. A main program whose path is not plain is named through a link at
+// `where.programLink`, when that path is plain. Failures are passed over, as with the
+// registry entries.
 DesktopRegistrationResult registerWithDesktop(const DesktopRegistration& where, const std::string& mainProgramPath,
                                               platform::ProgramStarter& starter);
+
+// True when the installed program folder (platform::installedProgramFolder()) is another
+// than the one of `mainProgramPath` and still holds the main program: a copy run from
+// elsewhere (a build tree) then leaves the file type with the installed program.
+bool anotherProgramIsInstalled(const std::string& installedFolder, const std::string& mainProgramPath);
 
 }  // namespace nvq::companions

@@ -12,6 +12,9 @@ mime_type="application/x-norvane-document"
 # The registrar's own files (the file type); see companions/filetyperegistration.h.
 registrar_entry="norvane2006.desktop"
 registrar_mime_package="norvane2006.xml"
+# The link the registrar names the program through when the program folder's path is one
+# that xdg-open cannot read from a desktop entry.
+registrar_program_link="$HOME/.local/bin/norvane2006"
 
 icon_file() { echo "$data_home/icons/hicolor/scalable/apps/$icon_name.svg"; }
 launcher_file() { echo "$data_home/applications/2006 Norvane/2006 Norvane.desktop"; }

@@ -7,7 +7,9 @@ packages=(
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  xdg-utils shared-mime-info
+  # a client file opened by a double click or xdg-open: the desktop tools, and "mimetype",
+  # with which xdg-mime finds the file type on a bare window manager
+  xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl
   poppler-utils
   clang libclang-rt-14-dev
   xvfb xauth

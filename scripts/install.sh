@@ -9,7 +9,7 @@
 # registrar) the ".nvq" file type. scripts/uninstall.sh takes it all away again.
 #
 # NVQ_BUILD_DIR names an existing build to install from; without it the script installs
-# what is missing and builds in build/ first.
+# what is missing and builds the programs alone (Release, no tests) in build-install/ first.
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=scripts/desktop-places.sh
@@ -22,23 +22,37 @@ case "${folder,,}" in
     echo "install: the program cannot run from a folder whose path contains \"desktop\": $folder" >&2
     exit 1 ;;
 esac
-if [ -e "$folder" ] && [ ! -f "$folder/$install_marker" ] && [ -n "$(ls -A "$folder" 2>/dev/null)" ]; then
-  # Uninstalling removes the folder's files, so only an empty folder or our own is used.
+# Uninstalling removes the folder's files, so only an empty folder or our own is used: one
+# with the install marker, or one that holds nothing but client files (what an uninstall
+# leaves, and what an uninstall would keep).
+if [ -e "$folder" ] && [ ! -f "$folder/$install_marker" ] &&
+   [ -n "$(find "$folder" -mindepth 1 ! -type d ! \( -type f \( -iname '*.nvq' -o -iname '*.dat' \) \) -print -quit 2>/dev/null)" ]; then
   echo "install: $folder already holds files of something else; name a new or empty folder" >&2
   exit 1
 fi
 
 build_dir="${NVQ_BUILD_DIR:-}"
 if [ -z "$build_dir" ]; then
-  build_dir="$source_dir/build"
+  build_dir="$source_dir/build-install"
   "$source_dir/scripts/install-deps.sh"
-  cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNVQ_BUILD_TESTS=OFF
   cmake --build "$build_dir" -j"$(nproc)"
 fi
 
+# What a double-clicked client file needs on a desktop that xdg-utils does not know (a bare
+# window manager): "mimetype" finds the file type by its name, update-desktop-database
+# lists the program for it.
+for need in mimetype:libfile-mimeinfo-perl update-desktop-database:desktop-file-utils \
+            update-mime-database:shared-mime-info xdg-mime:xdg-utils; do
+  if ! command -v "${need%%:*}" >/dev/null; then
+    echo "install: double-clicked client files open in the program only with the package ${need#*:}" \
+         "installed (sudo apt-get install ${need#*:})" >&2
+  fi
+done
+
 mkdir -p "$folder"
 touch "$folder/$install_marker"
-cmake --install "$build_dir" --prefix "$folder" >/dev/null
+cmake --install "$build_dir" --prefix "$folder" --strip >/dev/null
 
 # The icon, by name in the user's icon theme folder.
 mkdir -p "$(dirname "$(icon_file)")"

@@ -35,6 +35,19 @@ if [ -d "$data_home/mime/packages" ] && [ -z "$(ls -A "$data_home/mime/packages"
 elif command -v update-mime-database >/dev/null && [ -d "$data_home/mime" ]; then
   update-mime-database "$data_home/mime"
 fi
+if [ -L "$registrar_program_link" ]; then
+  rm -f "$registrar_program_link"
+  rmdir "$(dirname "$registrar_program_link")" 2>/dev/null || true
+fi
+if [ -d "$data_home/applications" ] && command -v update-desktop-database >/dev/null; then
+  update-desktop-database "$data_home/applications" 2>/dev/null || true
+fi
+if [ -d "$data_home/applications" ] &&
+   [ -z "$(find "$data_home/applications" -mindepth 1 -maxdepth 1 ! -name mimeinfo.cache -print -quit)" ]; then
+  # Only the list built from our entry is left.
+  rm -f "$data_home/applications/mimeinfo.cache"
+  rmdir "$data_home/applications"
+fi
 for list in "$config_home/mimeapps.list" "$data_home/applications/mimeapps.list"; do
   if [ -f "$list" ]; then
     sed -i -e "/^$(printf '%s' "$mime_type" | sed 's/[/.]/\\&/g')=/d" "$list"

@@ -57,6 +57,9 @@ int main() {
   try {
     // The main program lies beside the registrar in the program folder.
     const std::string mainProgram = nvq::inFolder(nvq::platform::LinuxFolders::executableFolder(), "xnvq06");
+    // A copy run from elsewhere, such as the build tree, leaves the file type with the
+    // installed program.
+    if (anotherProgramIsInstalled(nvq::platform::installedProgramFolder(), mainProgram)) return 0;
     nvq::platform::FileRegistryStore registry;
     registerfiles(registry, mainProgram);
     WaitingStarter starter;

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     std::cerr << "nvq-createicon: " << status.reason << std::endl;
     nvq::QtDialogs dialogs;
     dialogs.setProgramTitle(kShortcutMakerTitle);
-    dialogs.message("Unable to create icon");
+    dialogs.message(unableToCreateIconMessage(status));
     return 1;
   }
   return 0;

@@ -61,7 +61,11 @@ TEST_F(ShortcutFixture, WithoutTheLauncherNothingIsCopied) {
   EXPECT_FALSE(s.copied);
   EXPECT_TRUE(s.Text5.empty());
   EXPECT_FALSE(fs::exists(folders.desktop + "2006 Norvane.desktop"));
-  EXPECT_NE(s.reason.find("2006 Norvane.desktop"), std::string::npos);
+  // The message says why: a run from the build tree has no launcher to copy.
+  const std::string message = unableToCreateIconMessage(s);
+  EXPECT_EQ(message.rfind("Unable to create icon\n\nThis copy of the program is not installed.", 0), 0u) << message;
+  EXPECT_NE(message.find("scripts/install.sh"), std::string::npos);
+  EXPECT_NE(message.find(s.Text4), std::string::npos);
 }
 
 }  // namespace

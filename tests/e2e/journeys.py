@@ -10,6 +10,7 @@ Controls are reached where the windows place them, in twips at 96 dots per inch.
 
 import argparse
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -439,6 +440,52 @@ def form1_preview(j):
         d.expect("returned, %s time" % attempt, [MAIN, PREVIEW])
     j.exit(main, [PREVIEW])
 
+def xdg_open(j):
+    """Installed by the install script into the private home, a client file opened with
+    xdg-open on a desktop that names itself nowhere (openbox alone) starts the program on
+    that case."""
+    d = j.d
+    source = os.path.dirname(os.path.abspath(__file__))
+    build = os.path.dirname(os.path.abspath(j.args.program_folder))
+    shutil.rmtree(d.folder)
+    env = dict(d.env, NVQ_BUILD_DIR=build, QT_QPA_PLATFORM="offscreen")
+    for name in ("DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID"):
+        env.pop(name, None)
+    r = subprocess.run(["bash", os.path.join(source, "..", "..", "scripts", "install.sh"), d.folder],
+                       env=env, capture_output=True, text=True, timeout=120)
+    if r.returncode != 0:
+        raise JourneyFailed("the install failed: %s%s" % (r.stdout, r.stderr))
+    crlf_file(d.file("nvq-autoupdateconfig.txt"), "0")
+    j.prepared()
+
+    case = os.path.join(d.home, "Hansen case.nvq")
+    shutil.copyfile(os.path.join(FIXTURES, "xnvq06-full.nvq"), case)
+    env.pop("QT_QPA_PLATFORM")
+    with open(os.path.join(d.root, "xnvq06.log"), "ab") as log:
+        # xdg-open waits for the program it starts, so it stands for the program here.
+        d.main = subprocess.Popen(["xdg-open", case], env=env, cwd=d.home, stdout=log, stderr=log,
+                                  start_new_session=True)
+    d.processes.append(d.main)
+    box = d.expect("file opened at the start", ["[splash] Norvane 2006", BOX])[BOX]
+    started = [pid for pid in d._our_pids() if os.readlink("/proc/%d/exe" % pid) == d.file("xnvq06")]
+    with open("/proc/%d/cmdline" % started[0], "rb") as f:
+        arguments = f.read().decode().split("\0")[1:-1]
+    if arguments != [case]:
+        raise JourneyFailed("the program was started with %r, not the case" % arguments)
+    d.keys(box, "Return")
+    main = MainScreen(d, d.expect("main screen with the case", [MAIN])[MAIN])
+    main.press("FORMS-PRINT")
+    d.expect("forms menu", [MAIN])
+    main.menu_row(0)  # Worksheet Form #1, built from the opened case
+    preview = d.expect("worksheet preview", [MAIN, PREVIEW])[PREVIEW]
+    if "ROBERT HANSEN" not in worksheet_text(d).upper():
+        raise JourneyFailed("the worksheet is not of the opened case")
+    d.keys(preview, "Escape")
+    d.wait(lambda: d.active() == main.w.wid, "the main screen to come to the front")
+    d.expect("back on the main screen", [MAIN, PREVIEW])
+    j.exit(main, [PREVIEW])
+
+
 EVERY_OTHER_YEAR = "NORVANE 2006"
 SHARED_CUSTODY = "Norvane 2006 - Shared Custody"
 
@@ -574,7 +621,7 @@ def every_window(j):
 
 
 JOURNEYS = {f.__name__: f for f in [first_start, lawyer_list, affidavit, password_file,
-                                     form1_preview, scenarios, every_window]}
+                                     form1_preview, scenarios, every_window, xdg_open]}
 
 
 def main():

@@ -56,6 +56,13 @@ TEST_F(InstallTest, InstallsLauncherIconAndFileTypeAndUninstallLeavesNothing) {
                            "nvqhistory.txt", "nvqhelp.txt", "nvqnoc1"})
     EXPECT_TRUE(fs::exists(folder + "/" + name)) << name;
 
+  // The programs go in stripped, whatever the build they come from: no symbol table, no
+  // debugging sections.
+  ASSERT_EQ(run("readelf -S -W " + shellQuoted(folder + "/xnvq06") + " " + shellQuoted(folder + "/nvq-help")), 0);
+  EXPECT_NE(log().find(".text"), std::string::npos) << log();
+  EXPECT_EQ(log().find(".symtab"), std::string::npos) << log();
+  EXPECT_EQ(log().find(".debug_"), std::string::npos) << log();
+
   std::string entry = readFile(launcher);
   EXPECT_NE(entry.find("Name=2006 Norvane\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("Exec=\"" + folder + "/xnvq06\"\n"), std::string::npos) << entry;
@@ -66,9 +73,17 @@ TEST_F(InstallTest, InstallsLauncherIconAndFileTypeAndUninstallLeavesNothing) {
   // the default for it, opens it in the installed program.
   EXPECT_NE(readFile(share + "/mime/globs2").find("application/x-norvane-document:*.nvq"), std::string::npos);
   EXPECT_TRUE(fs::exists(mimeType));
-  EXPECT_NE(readFile(registrarEntry).find("Exec=\"" + folder + "/xnvq06\" %f"), std::string::npos);
+  const std::string opens = "Exec=" + folder + "/xnvq06 %f\n";
+  EXPECT_NE(readFile(registrarEntry).find(opens), std::string::npos) << readFile(registrarEntry);
   EXPECT_NE(readFile(home / ".config/mimeapps.list").find("application/x-norvane-document=norvane2006.desktop"),
             std::string::npos);
+  EXPECT_NE(readFile(share + "/applications/mimeinfo.cache").find("application/x-norvane-document=norvane2006.desktop"),
+            std::string::npos);
+
+  // A run from the build tree (its registrar, as its first start starts it) leaves the file
+  // type with the installed program.
+  ASSERT_EQ(run(shellQuoted(std::string(NVQ_PROGRAM_DIR) + "/2006-NVQ-register")), 0) << log();
+  EXPECT_NE(readFile(registrarEntry).find(opens), std::string::npos) << readFile(registrarEntry);
 
   // The desktop-shortcut maker, as the first start's question runs it.
   ASSERT_EQ(run(shellQuoted(folder + "/nvq-createicon")), 0) << log();
@@ -80,6 +95,7 @@ TEST_F(InstallTest, InstallsLauncherIconAndFileTypeAndUninstallLeavesNothing) {
                                   mimeType, desktopCopy, home / ".config/norvane2006"})
     EXPECT_FALSE(fs::exists(path)) << path;
   EXPECT_FALSE(fs::exists(share + "/icons"));
+  EXPECT_FALSE(fs::exists(share + "/applications"));
   EXPECT_EQ(readFile(home / ".config/mimeapps.list").find("norvane"), std::string::npos);
 }
 
@@ -90,6 +106,11 @@ TEST_F(InstallTest, ReinstallKeepsSettingsAndClientFilesAndUninstallKeepsClientF
   EXPECT_NE(readFile(launcher).find("Exec=\"" + home.str() + "/Programs/Norvane \\\\$ \\\\\"2006\\\\\"/xnvq06\"\n"),
             std::string::npos)
       << readFile(launcher);
+
+  // The file type names the program through a link whose path xdg-open can read.
+  const std::string link = home / ".local/bin/norvane2006";
+  EXPECT_EQ(fs::read_symlink(link), folder + "/xnvq06");
+  EXPECT_NE(readFile(registrarEntry).find("Exec=" + link + " %f\n"), std::string::npos) << readFile(registrarEntry);
 
   writeFile(folder + "/nvq-firmname.txt", "Smith & Jones\r\n");
   writeFile(folder + "/nvqsrtx.txt", "the user's own district list\r\n");
@@ -111,6 +132,13 @@ TEST_F(InstallTest, ReinstallKeepsSettingsAndClientFilesAndUninstallKeepsClientF
   for ([[maybe_unused]] const auto& e : fs::recursive_directory_iterator(folder)) ++left;
   EXPECT_EQ(left, 1u) << "only the client file stays";
   EXPECT_FALSE(fs::exists(launcher));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+
+  // The folder the uninstall left is still ours: installing into it again works and keeps
+  // the client file.
+  ASSERT_EQ(script("install.sh", folder), 0) << log();
+  EXPECT_TRUE(fs::exists(folder + "/xnvq06"));
+  EXPECT_EQ(readFile(folder + "/smith.nvq"), "a client file");
 }
 
 TEST_F(InstallTest, RefusesAFolderOfSomethingElseAndADesktopFolder) {
@@ -124,6 +152,21 @@ TEST_F(InstallTest, RefusesAFolderOfSomethingElseAndADesktopFolder) {
   // Uninstalling with that folder named deletes none of its files.
   EXPECT_EQ(script("uninstall.sh", other), 0) << log();
   EXPECT_EQ(readFile(other + "/notes.txt"), "mine");
+}
+
+TEST_F(InstallTest, TheInstallBuildHasOnlyTheProgramsOfTheFolder) {
+  // The configuration the install builds with: no test, journey or benchmark target.
+  const std::string build = home / "build-install";
+  ASSERT_EQ(run("cmake -S " + shellQuoted(NVQ_SOURCE_DIR) + " -B " + shellQuoted(build) +
+                " -G Ninja -DCMAKE_BUILD_TYPE=Release -DNVQ_BUILD_TESTS=OFF"),
+            0)
+      << log();
+  ASSERT_EQ(run("cmake --build " + shellQuoted(build) + " --target help"), 0) << log();
+  const std::string targets = log();
+  for (const char* program : {"xnvq06:", "2006-NVQ-register:", "nvq-createicon:", "nvqwpselect:"})
+    EXPECT_NE(targets.find(program), std::string::npos) << program;
+  for (const char* left_out : {"test_", "_bench", "e2e_expected_support", "trivialwindow"})
+    EXPECT_EQ(targets.find(left_out), std::string::npos) << left_out;
 }
 
 }  // namespace
