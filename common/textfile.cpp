@@ -243,6 +243,22 @@ int createFreshFile(const std::string& path, mode_t mode, std::string& name) {
   return -1;
 }
 
+// Only the user's own file lends its permissions, and only what it gave: a link or a hard
+// link planted at the name (whoever owns what it leads to) leaves the new file as fresh as
+// one written where nothing stood. The group rights go to the old file's group or to none,
+// never to another group. Returns 0 or the error.
+int takeOverPermissions(int fd, const std::string& path) {
+  struct stat own;
+  if (::lstat(path.c_str(), &own) != 0 || !S_ISREG(own.st_mode) || own.st_uid != ::geteuid() ||
+      own.st_nlink != 1)
+    return 0;
+  mode_t mode = own.st_mode & 0777;
+  struct stat fresh;
+  if (::fstat(fd, &fresh) != 0) return errno;
+  if (fresh.st_gid != own.st_gid && ::fchown(fd, static_cast<uid_t>(-1), own.st_gid) != 0) mode &= ~mode_t(0070);
+  return ::fchmod(fd, mode) == 0 ? 0 : errno;
+}
+
 bool failWrite(int e, const std::string& why, std::string* error) {
   if (error) *error = why;
   errno = e;
@@ -280,9 +296,7 @@ bool writeFileBytes(const std::string& path, std::string_view bytes, std::string
   }
   // The new file takes the place of the old one with the old one's permissions: a client
   // file kept private stays private, one shared with the office stays shared.
-  if (saved == 0 && replacing && access != FileAccess::OwnerOnly &&
-      ::fchmod(fd, old.st_mode & 07777) != 0)
-    saved = errno;
+  if (saved == 0 && replacing && access != FileAccess::OwnerOnly) saved = takeOverPermissions(fd, path);
   if (saved == 0 && ::fsync(fd) != 0) saved = errno;
   if (::close(fd) != 0 && saved == 0) saved = errno;
   if (saved == 0 && std::rename(tmp.c_str(), path.c_str()) != 0) saved = errno;
