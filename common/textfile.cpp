@@ -1,6 +1,7 @@
 #include "common/textfile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+
+#include "common/unfinishedwrites.h"
 
 namespace nvq {
 namespace {
@@ -233,10 +236,13 @@ int createFreshFile(const std::string& path, mode_t mode, std::string& name) {
   std::size_t slash = path.find_last_of('/');
   std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string stem = unfinishedWriteStem(base, longestNameIn(folder));
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = folder + "." + base + ".";
-    for (int i = 0; i < 8; ++i) name += kLetters[generator() % (sizeof kLetters - 1)];
+    name = folder + "." + stem + ".";
+    for (std::size_t i = 0; i < kUnfinishedWriteTail; ++i) name += kLetters[generator() % (sizeof kLetters - 1)];
     int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    // Locked while the write goes on, so that no clean-up, of another copy either, takes it.
+    if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -280,6 +286,8 @@ bool writeFileBytes(const std::string& path, std::string_view bytes, std::string
     if (::access(path.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0)
       return failWrite(EACCES, "The file is read-only", error);
   }
+  // What a killed write of this file left behind goes now; a write of another copy stays.
+  removeUnfinishedWritesOf(path);
   std::string tmp;
   int fd = createFreshFile(path, access == FileAccess::Shared ? 0666 : 0600, tmp);
   if (fd < 0) {
