@@ -5,6 +5,7 @@
 
 #include "common/format.h"
 #include "common/textfile.h"
+#include "common/unfinishedwrites.h"
 #include "clientfiles/clientfilereading.h"
 
 namespace nvq {
@@ -44,6 +45,15 @@ bool isClientFileName(std::string_view name) {
   if (name.size() < 4) return false;
   std::string tail = lowerAscii(name.substr(name.size() - 4));
   return tail == ".nvq" || tail == ".dat";
+}
+
+int removeUnfinishedWritesAtStart(const std::string& programFolder, const std::string& configFolder,
+                                  const std::string& clientFolder) {
+  int removed = removeUnfinishedWrites(programFolder);
+  if (!configFolder.empty()) removed += removeUnfinishedWrites(configFolder);
+  if (!clientFolder.empty())
+    removed += removeUnfinishedWrites(clientFolder, [](const std::string& stem) { return isClientFileName(stem); });
+  return removed;
 }
 
 std::vector<std::string> listClientFiles(const std::string& folder) {

@@ -15,6 +15,13 @@ namespace nvq {
 // A name the file list shows: ending ".nvq" or ".dat", letter case ignored.
 bool isClientFileName(std::string_view name);
 
+// At the start: the left-overs of writes that were killed. The program folder and the
+// configuration folder hold only files of the program's own, so every left-over there
+// goes; in the client-file folder, which may be any folder of the user's, only those of
+// client files. Returns how many were removed.
+int removeUnfinishedWritesAtStart(const std::string& programFolder, const std::string& configFolder,
+                                  const std::string& clientFolder);
+
 // The client files of a folder (plain files only), sorted by name with letter case
 // ignored. An unreadable folder gives none.
 std::vector<std::string> listClientFiles(const std::string& folder);

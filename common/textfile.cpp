@@ -1,6 +1,7 @@
 #include "common/textfile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+
+#include "common/unfinishedwrites.h"
 
 namespace nvq {
 namespace {
@@ -233,14 +236,33 @@ int createFreshFile(const std::string& path, mode_t mode, std::string& name) {
   std::size_t slash = path.find_last_of('/');
   std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string stem = unfinishedWriteStem(base, longestNameIn(folder));
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = folder + "." + base + ".";
-    for (int i = 0; i < 8; ++i) name += kLetters[generator() % (sizeof kLetters - 1)];
+    name = folder + "." + stem + ".";
+    for (std::size_t i = 0; i < kUnfinishedWriteTail; ++i) name += kLetters[generator() % (sizeof kLetters - 1)];
     int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    // Locked while the write goes on, so that no clean-up, of another copy either, takes it.
+    if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
+}
+
+// Only the user's own file lends its permissions, and only what it gave: a link or a hard
+// link planted at the name (whoever owns what it leads to) leaves the new file as fresh as
+// one written where nothing stood. The group rights go to the old file's group or to none,
+// never to another group. Returns 0 or the error.
+int takeOverPermissions(int fd, const std::string& path) {
+  struct stat own;
+  if (::lstat(path.c_str(), &own) != 0 || !S_ISREG(own.st_mode) || own.st_uid != ::geteuid() ||
+      own.st_nlink != 1)
+    return 0;
+  mode_t mode = own.st_mode & 0777;
+  struct stat fresh;
+  if (::fstat(fd, &fresh) != 0) return errno;
+  if (fresh.st_gid != own.st_gid && ::fchown(fd, static_cast<uid_t>(-1), own.st_gid) != 0) mode &= ~mode_t(0070);
+  return ::fchmod(fd, mode) == 0 ? 0 : errno;
 }
 
 bool failWrite(int e, const std::string& why, std::string* error) {
@@ -264,6 +286,8 @@ bool writeFileBytes(const std::string& path, std::string_view bytes, std::string
     if (::access(path.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0)
       return failWrite(EACCES, "The file is read-only", error);
   }
+  // What a killed write of this file left behind goes now; a write of another copy stays.
+  removeUnfinishedWritesOf(path);
   std::string tmp;
   int fd = createFreshFile(path, access == FileAccess::Shared ? 0666 : 0600, tmp);
   if (fd < 0) {
@@ -280,9 +304,7 @@ bool writeFileBytes(const std::string& path, std::string_view bytes, std::string
   }
   // The new file takes the place of the old one with the old one's permissions: a client
   // file kept private stays private, one shared with the office stays shared.
-  if (saved == 0 && replacing && access != FileAccess::OwnerOnly &&
-      ::fchmod(fd, old.st_mode & 07777) != 0)
-    saved = errno;
+  if (saved == 0 && replacing && access != FileAccess::OwnerOnly) saved = takeOverPermissions(fd, path);
   if (saved == 0 && ::fsync(fd) != 0) saved = errno;
   if (::close(fd) != 0 && saved == 0) saved = errno;
   if (saved == 0 && std::rename(tmp.c_str(), path.c_str()) != 0) saved = errno;

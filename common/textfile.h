@@ -71,7 +71,8 @@ bool writeTextLines(const std::string& path, const std::vector<std::string>& lin
                     std::string* error = nullptr, FileAccess access = FileAccess::Shared);
 
 // Writes the bytes unchanged. A replaced file keeps its permissions unless `access` is
-// OwnerOnly. Returns false on any failure, with the reason in *error when given and in
+// OwnerOnly, but only a regular file of the user's own with no other name: in place of a
+// link, a hard link or someone else's file the new one is as a new file. Returns false on any failure, with the reason in *error when given and in
 // errno.
 bool writeFileBytes(const std::string& path, std::string_view bytes, std::string* error = nullptr,
                     FileAccess access = FileAccess::Shared);

@@ -1,5 +1,10 @@
 #include "documents/documentfile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -36,15 +41,78 @@ std::string programFolderPath(const std::string& folder, const std::string& name
   return folder + "/" + name;
 }
 
-int writeDocumentFile(const std::string& path, const std::string& text) {
+namespace {
+
+// The file at `path` when it is a regular file, opened for its lock (-1 otherwise).
+int openForLock(const std::string& path, struct stat& st) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+DocumentFiles::~DocumentFiles() {
+  for (auto& [path, held] : held_) ::close(held.fd);
+}
+
+bool DocumentFiles::wroteItself(std::uint64_t device, std::uint64_t inode) const {
+  for (const auto& [path, held] : held_)
+    if (held.device == device && held.inode == inode) return true;
+  return false;
+}
+
+bool DocumentFiles::heldByAnotherCopy(const std::string& path) const {
+  struct stat st;
+  int fd = openForLock(path, st);
+  if (fd < 0) return false;
+  const bool held = !wroteItself(st.st_dev, st.st_ino) && ::flock(fd, LOCK_EX | LOCK_NB) != 0 &&
+                    errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
+}
+
+void DocumentFiles::hold(const std::string& path) {
+  struct stat st;
+  int fd = openForLock(path, st);
+  if (fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+    ::close(fd);
+    fd = -1;
+  }
+  auto it = held_.find(path);
+  if (it != held_.end()) {
+    ::close(it->second.fd);
+    held_.erase(it);
+  }
+  if (fd >= 0) held_[path] = Held{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), fd};
+}
+
+int DocumentFiles::write(const std::string& path, const std::string& text) {
+  if (heldByAnotherCopy(path)) return fileerror::kPermissionDenied;
   std::string bytes = utf8ToCp1252(text);
   bytes += "\r\n";
   // Documents carry social security numbers and incomes: owner-only, whatever stood there.
-  if (writeFileBytes(path, bytes, nullptr, FileAccess::OwnerOnly)) return 0;
+  if (writeFileBytes(path, bytes, nullptr, FileAccess::OwnerOnly)) {
+    hold(path);
+    return 0;
+  }
   int e = errno;
   // Writing creates the file, so "not found" means the folder is missing.
   if (e == ENOENT) return fileerror::kPathNotFound;
   return classicErrorNumber(e ? e : EIO);
+}
+
+DocumentFiles& documentFilesOfThisCopy() {
+  static DocumentFiles files;
+  return files;
+}
+
+int writeDocumentFile(const std::string& path, const std::string& text) {
+  return documentFilesOfThisCopy().write(path, text);
 }
 
 std::string timeOfDayStamp(const std::tm& t) {

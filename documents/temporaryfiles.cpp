@@ -17,7 +17,7 @@ bool isTemporaryDocument(const std::string& lowerName) {
 
 }  // namespace
 
-void deleteTemporaryFiles(const std::string& programFolder) {
+void deleteTemporaryFiles(const std::string& programFolder, const DocumentFiles& ours) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path folder = programFolder.empty() ? fs::path(".") : fs::path(programFolder);
@@ -27,7 +27,7 @@ void deleteTemporaryFiles(const std::string& programFolder) {
     if (!it->is_regular_file(typeError)) continue;
     std::string name = asciiLowerCase(it->path().filename().string());
     if (name == "nvqtemp.txt") doomed.insert(doomed.begin(), it->path());
-    else if (isTemporaryDocument(name)) doomed.push_back(it->path());
+    else if (isTemporaryDocument(name) && !ours.heldByAnotherCopy(it->path().string())) doomed.push_back(it->path());
   }
   for (const auto& p : doomed) {
     std::error_code ignored;

@@ -103,18 +103,21 @@ std::string documentPathFromArguments(const std::vector<std::string>& arguments)
   return path;
 }
 
-std::optional<std::string> handOverAsRtf(const std::string& document, const std::string& tempBase,
-                                         std::string* error) {
+std::optional<std::string> handOverCopy(const std::string& document, const std::string& tempBase,
+                                        std::string* error) {
   fs::path doc(document);
-  if (asciiLowerCase(doc.extension().string()) != ".tmp") return document;
+  fs::path name = doc.filename();
+  if (asciiLowerCase(name.extension().string()) == ".tmp") name.replace_extension(".rtf");
   std::string tmpl = (tempBase.empty() ? defaultTempBase() : tempBase) + "/nvq-wp-XXXXXX";
   if (!::mkdtemp(tmpl.data())) {
     if (error) *error = std::strerror(errno);
     return std::nullopt;
   }
-  fs::path target = fs::path(tmpl) / doc.filename().replace_extension(".rtf");
+  fs::path target = fs::path(tmpl) / name;
   std::error_code ec;
   fs::copy_file(doc, target, ec);
+  // A shipped form is readable by all; its copy may come to hold a client's answers.
+  if (!ec) fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, ec);
   if (ec) {
     if (error) *error = ec.message();
     fs::remove_all(tmpl, ec);
@@ -171,7 +174,7 @@ OpenResult openInWordProcessor(const std::string& document, const std::optional<
     return result;
   }
   std::string why;
-  auto handed = handOverAsRtf(absolute.string(), tempBase, &why);
+  auto handed = handOverCopy(absolute.string(), tempBase, &why);
   if (!handed) {
     result.message = "The document could not be prepared for the word processor:\r" + why;
     return result;
@@ -190,7 +193,7 @@ OpenResult openInWordProcessor(const std::string& document, const std::optional<
     tried += "\r" + joinCommandLine(command) + ": " + r.reason;
   }
   // Nobody will read the copy: it goes now, not a day later.
-  if (*handed != absolute.string()) fs::remove_all(fs::path(*handed).parent_path(), ec);
+  fs::remove_all(fs::path(*handed).parent_path(), ec);
   result.message = "The document could not be opened in a word processor:\r" + absolute.string() +
                    "\r\rTried:" + tried +
                    "\r\rChoose one with \"Select A Word Processor\" of the FORMS-PRINT menu, or install "

@@ -42,11 +42,13 @@ int indexOfChoice(const std::vector<WordProcessor>& list, const std::optional<st
 // blanks is put back together.
 std::string documentPathFromArguments(const std::vector<std::string>& arguments);
 
-// A ".tmp" document copied as "<name>.rtf" into a new private folder under `tempBase`
-// ($TMPDIR, else /tmp, when empty); other documents come back as they are. The copy stays
-// for the word processor, which may read it long after we have gone.
-std::optional<std::string> handOverAsRtf(const std::string& document, const std::string& tempBase = {},
-                                         std::string* error = nullptr);
+// The document copied into a new private folder under `tempBase` ($TMPDIR, else /tmp, when
+// empty), readable by the user only; a ".tmp" document as "<name>.rtf". The word processor
+// only ever gets such a copy, so saving there can change neither a case's document nor a
+// blank form of the program folder that every later client gets. The copy stays for the
+// word processor, which may read it long after we have gone.
+std::optional<std::string> handOverCopy(const std::string& document, const std::string& tempBase = {},
+                                        std::string* error = nullptr);
 
 // The copies hold the case's figures: the private folders of earlier hand-overs under
 // `tempBase` that are older than `age` (by their last change) are removed, each only when it

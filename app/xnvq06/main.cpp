@@ -12,6 +12,7 @@
 #include "common/caserecord.h"
 #include "common/mainscreenstate.h"
 #include "common/settingsfiles.h"
+#include "clientfiles/clientfolder.h"
 #include "clientfiles/ui/clientfilecommands.h"
 #include "mainscreen/ui/custodybuttons.h"
 #include "mainscreen/satellitedialogs.h"
@@ -272,5 +273,7 @@ int main(int argc, char** argv) {
 
   nvq::StartupWindow startup(dialogs, starter, programFolder, lastYear);
   if (!startup.load(anotherCopyRunning, mainScreen, state)) return 0;
+  nvq::removeUnfinishedWritesAtStart(programFolder, folders.configFolder(),
+                                     mainScreen.clientFolder().toStdString());
   return app.exec();
 }

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QKeyEvent>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -347,6 +348,9 @@ void PreviewWindow::printDocument() {
   }
 }
 
+// Far beyond the pages of any court document.
+constexpr std::size_t kLargestPdf = 256u * 1024 * 1024;
+
 bool PreviewWindow::saveAsPdf() {
   // The document's own name: "~form1.tmp" is offered as "form1.pdf".
   QString name = QFileInfo(fileName().trimmed()).completeBaseName();
@@ -363,19 +367,22 @@ bool PreviewWindow::saveAsPdf() {
       dialogs_.message("The file " + path.toStdString() + " already exists.\r\rDo you want to replace it?",
                        Buttons::YesNo, Icon::Exclamation, 2, "Save as PDF") != Answer::Yes)
     return false;
-  // What is left of a replaced file must not pass for the new one.
-  QFile::remove(path);
-
-  bool written = false;
-  {
+  // The PDF engine writes where it is told as the umask allows, so the pages go into a
+  // folder of our own first and reach the chosen name as a private file, like the documents.
+  QTemporaryDir drafts;
+  const QString draft = drafts.filePath(QStringLiteral("pages.pdf"));
+  bool written = drafts.isValid();
+  if (written) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+    printer.setOutputFileName(draft);
     printer.setDocName(fileName());
     written = richtext::printOnLetterPages(*doc_, printer);
   }
   // The PDF engine reports a file it could not open only by leaving nothing behind.
-  written = written && QFileInfo(path).size() > 0;
+  const std::optional<std::string> pages =
+      written ? readFileBytes(draft.toStdString(), kLargestPdf) : std::nullopt;
+  written = pages && !pages->empty() && writeFileBytes(path.toStdString(), *pages, nullptr, FileAccess::OwnerOnly);
   if (!written) {
     dialogs_.message("The PDF file could not be written:\r" + path.toStdString(), Buttons::OK, Icon::Exclamation);
     return false;

@@ -109,6 +109,64 @@ TEST(TextFile, NewFilesAreOwnerOnlyWhenAskedAndReplacedOnesKeepTheirMode) {
   EXPECT_EQ(nvq::testing::permissionsOf(dir / "shared"), P::owner_read | P::owner_write);
 }
 
+// Only the user's own file lends its mode to the new one. Someone else's file planted at
+// the name, or a link or a hard link to one, must not make the saved case readable to all.
+TEST(TextFile, OnlyAFileOfTheUsersOwnLendsItsMode) {
+  constexpr uid_t kSomeoneElse = 4242;
+  constexpr gid_t kOfficeGroup = 4343;
+  nvq::testing::ScratchFolder dir;
+  nvq::testing::writeFile(dir / "probe", "x");
+  if (::chown((dir / "probe").c_str(), kSomeoneElse, kOfficeGroup) != 0)
+    GTEST_SKIP() << "files of another user can only be made as root";
+
+  enum class Planted { SymlinkToTheirs, HardLinkToTheirs, TheirFile, HardLinkToOurs, OursInTheirGroup };
+  struct Case {
+    Planted planted;
+    nvq::FileAccess access;
+    mode_t expected;
+    gid_t expectedGroup;
+  };
+  const Case cases[] = {
+      {Planted::SymlinkToTheirs, nvq::FileAccess::OwnerOnlyWhenNew, 0600, ::getegid()},
+      {Planted::SymlinkToTheirs, nvq::FileAccess::Shared, 0644, ::getegid()},
+      {Planted::HardLinkToTheirs, nvq::FileAccess::OwnerOnlyWhenNew, 0600, ::getegid()},
+      {Planted::TheirFile, nvq::FileAccess::OwnerOnlyWhenNew, 0600, ::getegid()},
+      {Planted::HardLinkToOurs, nvq::FileAccess::OwnerOnlyWhenNew, 0600, ::getegid()},
+      // Shared with the office group: it stays with that group, not with ours.
+      {Planted::OursInTheirGroup, nvq::FileAccess::OwnerOnlyWhenNew, 0640, kOfficeGroup},
+  };
+  mode_t oldMask = ::umask(022);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.planted));
+    const std::string path = dir / "case.nvq", other = dir / "other";
+    std::filesystem::remove(path);
+    std::filesystem::remove(other);
+    nvq::testing::writeFile(other, "someone else's file");
+    ::chmod(other.c_str(), 0666);
+    if (c.planted != Planted::HardLinkToOurs) ASSERT_EQ(::chown(other.c_str(), kSomeoneElse, kSomeoneElse), 0);
+    switch (c.planted) {
+      case Planted::SymlinkToTheirs: fs::create_symlink(other, path); break;
+      case Planted::HardLinkToTheirs:
+      case Planted::HardLinkToOurs: fs::create_hard_link(other, path); break;
+      case Planted::TheirFile: fs::rename(other, path); break;
+      case Planted::OursInTheirGroup:
+        fs::rename(other, path);
+        ASSERT_EQ(::chown(path.c_str(), ::geteuid(), kOfficeGroup), 0);
+        ::chmod(path.c_str(), 0640);
+        break;
+    }
+    ASSERT_TRUE(nvq::writeFileBytes(path, "the case", nullptr, c.access));
+    struct stat st;
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, c.expected);
+    EXPECT_EQ(st.st_gid, c.expectedGroup);
+    EXPECT_EQ(nvq::testing::readFile(path), "the case");
+    if (fs::exists(other)) EXPECT_EQ(nvq::testing::readFile(other), "someone else's file");
+  }
+  ::umask(oldMask);
+}
+
 TEST(TextFile, AReadOnlyFileOrASpecialFileIsNotReplaced) {
   nvq::testing::ScratchFolder dir;
   auto path = dir / "locked.nvq";

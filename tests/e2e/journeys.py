@@ -14,6 +14,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Desktop, JourneyFailed  # noqa: E402
@@ -422,10 +423,26 @@ def on_screen(d, window):
     return x >= 0 and y >= 0 and x + width <= d.screen[0] and y + height <= d.screen[1]
 
 
+def leave_unfinished_write(path, minutes_ago):
+    """A hidden file as a write that was killed leaves it."""
+    with open(path, "wb") as f:
+        f.write(b"half a setting")
+    then = time.time() - minutes_ago * 60
+    os.utime(path, (then, then))
+
+
 def form1_preview(j):
     d = j.d
     j.prepared()
+    killed = d.file(".nvqtxfont.txt.Ab3dE9xZ")
+    just_begun = d.file(".nvq-viewsize.txt.Qw8rTy2u")
+    leave_unfinished_write(killed, 60)
+    leave_unfinished_write(just_begun, 1)
     main = start_on_case(j, "xnvq06-full.nvq")
+    # The start clears what a killed write left, but not a write that may still be going on.
+    d.wait(lambda: not os.path.exists(killed), "the killed write's hidden file to be removed")
+    if not os.path.exists(just_begun):
+        raise JourneyFailed("the start removed the hidden file of a write only just begun")
     for attempt in ("first", "second"):
         main.press("FORMS-PRINT")
         d.expect("forms menu, %s time" % attempt, [MAIN] + ([PREVIEW] if attempt == "second" else []))

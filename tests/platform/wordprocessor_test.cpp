@@ -139,17 +139,26 @@ TEST_F(LauncherTest, TemporaryDocumentIsHandedOverAsRtfInAPrivateFolder) {
   EXPECT_NE(again.openedPath, r.openedPath);
 }
 
-TEST_F(LauncherTest, OtherDocumentsOpenWhereTheyAre) {
+// The blank forms of the program folder go over as private copies too: what the user types
+// and saves in the word processor must not reach the form every later client gets.
+TEST_F(LauncherTest, ShippedFormsAreHandedOverAsPrivateCopies) {
   for (std::string name : {"questionaire.rtf", "sharedexpense.doc", "2007orderform.rtf", "~FORM2.TMP"}) {
+    SCOPED_TRACE(name);
     std::string file = dir / ("program/" + name);
-    writeFile(file, "x");
+    writeFile(file, "the blank form");
+    std::filesystem::permissions(file, std::filesystem::perms(0644));
     OpenResult r = openInWordProcessor(file, std::string("\"/opt/My Office/writer\""), starter, dir / "tmp");
     ASSERT_TRUE(r.opened) << r.message;
-    if (name == "~FORM2.TMP")
-      EXPECT_EQ(std::filesystem::path(r.openedPath).filename(), "~FORM2.rtf");
-    else
-      EXPECT_EQ(r.openedPath, file);
+    std::filesystem::path opened(r.openedPath);
+    EXPECT_EQ(opened.filename(), name == "~FORM2.TMP" ? "~FORM2.rtf" : name);
+    EXPECT_EQ(opened.parent_path().parent_path(), dir.path() / "tmp");
+    EXPECT_EQ(std::filesystem::status(opened).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(starter.calls().back().program, "/opt/My Office/writer");
+    EXPECT_EQ(starter.calls().back().arguments, Words{r.openedPath});
+
+    writeFile(r.openedPath, "the client's answers");  // saved in the word processor
+    EXPECT_EQ(readFile(file), "the blank form");
   }
 }
 
@@ -174,7 +183,9 @@ TEST_F(LauncherTest, RelativePathIsMadeAbsolute) {
   OpenResult r = openInWordProcessor("-rf.rtf", std::nullopt, starter, dir / "tmp");
   std::filesystem::current_path(before);
   ASSERT_TRUE(r.opened) << r.message;
-  EXPECT_EQ(starter.calls().back().arguments, Words{dir / "program/-rf.rtf"});
+  EXPECT_EQ(starter.calls().back().arguments, Words{r.openedPath});
+  EXPECT_EQ(r.openedPath.front(), '/');
+  EXPECT_EQ(std::filesystem::path(r.openedPath).filename(), "-rf.rtf");
 }
 
 TEST_F(LauncherTest, FailuresGiveAMessageAndStartNothingNeedless) {

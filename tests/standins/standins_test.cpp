@@ -80,7 +80,11 @@ TEST_F(StandinTest, LauncherFallsBackToTheDesktopAndReportsAMissingDocument) {
   writeFile(dir / "work/questionaire.rtf", "{\\rtf1 q}");
   EXPECT_EQ(run("nvq-wp", {dir / "work/questionaire.rtf"}), 0);
   ASSERT_TRUE(waitForFile(opened));
-  EXPECT_EQ(splitAtNul(readFile(opened)), Words{dir / "work/questionaire.rtf"});
+  const Words args = splitAtNul(readFile(opened));
+  ASSERT_EQ(args.size(), 1u);
+  EXPECT_NE(args[0], dir / "work/questionaire.rtf") << "the blank form itself is never handed over";
+  EXPECT_EQ(std::filesystem::path(args[0]).filename(), "questionaire.rtf");
+  EXPECT_EQ(readFile(args[0]), "{\\rtf1 q}");
 
   EXPECT_EQ(run("nvq-wp", {dir / "work/~gone.tmp"}), 1);
   EXPECT_EQ(run("nvq-wp", {}), 1);

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <filesystem>
 #include <set>
+#include <sys/stat.h>
 
 #include "documents/previewdocument.h"
 #include "documents/ui/printerlist.h"
@@ -326,10 +327,15 @@ TEST_F(PreviewWindowTest, SaveAsPdfFromThePrinterListAndAFileThatCannotBeWritten
   current.deviceName = CurrentPrinter::kSaveAsPdf;
   dialogs.expectMessage("This will print a draft copy", Answer::Yes).expectMessage("The pages have been saved");
   files.expectSave(file("form1.pdf"));
+  const mode_t oldMask = ::umask(022);
   window->printDocument();
+  ::umask(oldMask);
   EXPECT_EQ(files.shown().at(0).request.fileName, "form1.pdf");
   EXPECT_TRUE(printers.setUpFor.isEmpty());
   EXPECT_EQ(pdfPageCount(QString::fromStdString(file("form1.pdf"))), 3);
+  // The pages carry the case's figures: private, as the documents are.
+  EXPECT_EQ(std::filesystem::status(file("form1.pdf")).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
   dialogs.expectMessage("This will print a draft copy", Answer::Yes).expectMessage("The PDF file could not be written");
   files.expectSave(file("no such folder/form1.pdf"));
