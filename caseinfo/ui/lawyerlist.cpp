@@ -100,7 +100,10 @@ void LawyerList::opening() {
   rows_ = std::move(file.rows);
   showRows();
   if (!rows_.empty()) List1->setCurrentRow(0);
-  if (file.unreadable) sayUnreadable(file.reason);
+  // Said once the window is up: a box opened inside its activation comes up unpainted
+  // and without its owner on a real desktop.
+  if (file.unreadable)
+    QTimer::singleShot(0, this, [this, reason = file.reason] { sayUnreadable(reason); });
 }
 
 bool LawyerList::listUnreadable() {

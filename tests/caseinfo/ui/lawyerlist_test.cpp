@@ -171,7 +171,9 @@ TEST_F(LawyerListTest, AListThatCannotBeReadIsSaidAndNeverRewritten) {
     const auto before = std::filesystem::is_regular_file(listPath()) ? fileBytes() : std::string();
     dialogs.expectMessage("The list of lawyers could not be read from " + listPath() + ":\r\r" + c.reason);
     LawyerList& l = openList();
+    QCoreApplication::processEvents();  // the message comes once the window is up
     EXPECT_EQ(l.List1->count(), 0);
+    ASSERT_FALSE(dialogs.shown().empty());
     EXPECT_NE(dialogs.shown().back().text.find("lawyers cannot be added or deleted until it can be read"),
               std::string::npos);
     // Refused before any question is asked.
