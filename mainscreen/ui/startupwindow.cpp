@@ -83,7 +83,9 @@ void StartupWindow::obtainFirmName(bool& firstStart) {
     // When the file cannot be written the question comes again at the next start.
     writeFirmNameFile(programFolder_, firmname);
   } else if (firstStart) {
-    writeTextLines(inFolder(programFolder_, kFirmNameFile), {});
+    // One that is there but cannot be read is left as it is.
+    const std::string file = inFolder(programFolder_, kFirmNameFile);
+    if (!fileUnreadable(file)) writeTextLines(file, {});
   }
 }
 
