@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
-#include <optional>
 
 #include "common/textcolumns.h"
 #include "common/textfile.h"
@@ -40,20 +39,30 @@ std::size_t insertLawyerRow(std::vector<std::string>& rows, std::string row) {
   return index;
 }
 
-std::vector<std::string> readLawyerList(const std::string& path) {
-  std::vector<std::string> rows;
-  std::optional<std::vector<std::string>> lines;
+LawyerListFile readLawyerListFile(const std::string& path) {
+  LawyerListFile file;
+  std::string bytes;
+  ReadProblem problem = ReadProblem::Unreadable;
   try {
-    lines = readTextLines(path);
-  } catch (...) {
-    // Unreadable (a folder of that name, a read error): an empty list, as when missing.
+    problem = readFileInto(path, bytes, kLargestTextFile, &file.reason);
+  } catch (const std::exception& e) {
+    file.reason = e.what();
   }
-  if (!lines) return rows;
-  for (auto& line : *lines)
-    if (!line.empty()) rows.push_back(std::move(line));
-  std::stable_sort(rows.begin(), rows.end(), lawyerRowBefore);
-  return rows;
+  if (problem == ReadProblem::Missing) {
+    file.reason.clear();
+    return file;
+  }
+  if (problem != ReadProblem::None) {
+    file.unreadable = true;
+    return file;
+  }
+  for (auto& line : splitTextLines(bytes))
+    if (!line.empty()) file.rows.push_back(std::move(line));
+  std::stable_sort(file.rows.begin(), file.rows.end(), lawyerRowBefore);
+  return file;
 }
+
+std::vector<std::string> readLawyerList(const std::string& path) { return readLawyerListFile(path).rows; }
 
 bool writeLawyerList(const std::string& path, const std::vector<std::string>& rows,
                      std::string* error) {
@@ -63,6 +72,16 @@ bool writeLawyerList(const std::string& path, const std::vector<std::string>& ro
     if (error) *error = e.what();
     return false;
   }
+}
+
+LawyerListUpdate changeLawyerList(const std::string& path,
+                                  const std::function<void(std::vector<std::string>&)>& change) {
+  LawyerListUpdate update;
+  update.list = readLawyerListFile(path);
+  if (update.list.unreadable) return update;
+  change(update.list.rows);
+  update.written = writeLawyerList(path, update.list.rows, &update.error);
+  return update;
 }
 
 }  // namespace nvq

@@ -25,6 +25,12 @@ std::string inFolder(const std::string& folder, const std::string& name) {
   return withTrailingSeparator(folder) + name;
 }
 
+bool fileUnreadable(const std::string& path, std::string* reason) {
+  std::string bytes;
+  const ReadProblem problem = readFileInto(path, bytes, kLargestTextFile, reason);
+  return problem != ReadProblem::None && problem != ReadProblem::Missing;
+}
+
 std::optional<double> parseNumberSetting(const std::string& text) {
   const std::string t = trimBlanks(text);
   if (t.empty()) return std::nullopt;

@@ -17,6 +17,12 @@ std::string withTrailingSeparator(std::string folder);
 // A file of that folder.
 std::string inFolder(const std::string& folder, const std::string& name);
 
+// Whether the file is there but cannot be read (a folder of that name, too large, a read
+// error), with the reason in words in *reason. A missing file is not unreadable. A file the
+// program rewrites from its own reading of it must not be rewritten while this holds: what
+// it holds would be lost.
+bool fileUnreadable(const std::string& path, std::string* reason = nullptr);
+
 // A number as the settings files hold it, in print form (" 130 ", "-2.5 "): blanks around
 // it are dropped; no value for empty or other text.
 std::optional<double> parseNumberSetting(const std::string& text);

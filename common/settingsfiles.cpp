@@ -13,18 +13,28 @@ namespace nvq {
 
 bool writeRemembered(const std::string& programFolder, const Caserecord& record,
                      std::string* error) {
+  const std::string path = inFolder(programFolder, kRememberedFile);
+  // The values written would be those read at start-up, which were none: every firm and
+  // court value the file holds would go.
+  if (std::string why; fileUnreadable(path, &why)) {
+    if (error) *error = "The file " + path + " could not be read (" + why + "), so it is left as it is.";
+    return false;
+  }
   std::vector<std::string> lines;
   for (const char* name : kRememberedFields) lines.push_back(record.field(name)->text());
-  return writeTextLines(inFolder(programFolder, kRememberedFile), lines, error);
+  return writeTextLines(path, lines, error);
 }
 
 bool loadRememberedOrCreate(const std::string& programFolder, Caserecord& record) {
   std::string path = inFolder(programFolder, kRememberedFile);
-  if (!readTextLines(path)) {
+  std::string bytes;
+  const ReadProblem problem = readFileInto(path, bytes);
+  if (problem == ReadProblem::Missing) {
     writeTextLines(path, std::vector<std::string>(15));
     return true;
   }
-  record.readRemembered(withTrailingSeparator(programFolder));
+  // One that is there but cannot be read is left as it is: its values stay empty this run.
+  if (problem == ReadProblem::None) record.readRemembered(withTrailingSeparator(programFolder));
   return false;
 }
 

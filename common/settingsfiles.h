@@ -16,11 +16,13 @@ class Caserecord;
 
 // ---- remembered lawyer, firm and court values ("nvqmem.txt") ---------------------------------
 inline constexpr const char* kRememberedFile = "nvqmem.txt";
-// Writes the 14 remembered fields of the record, one per line, each unchanged.
+// Writes the 14 remembered fields of the record, one per line, each unchanged; refused
+// (with the reason) while the file is there but cannot be read.
 bool writeRemembered(const std::string& programFolder, const Caserecord& record,
                      std::string* error = nullptr);
-// Reads the remembered values into the record as start-up does. When the file cannot be
-// opened it is created as 15 empty lines and the fields stay as they are; a file
+// Reads the remembered values into the record as start-up does. When the file is missing
+// it is created as 15 empty lines and the fields stay as they are (as they do, without the
+// file being touched, when it is there but cannot be read); a file
 // that ends early keeps its lines and fills the fields it has. Returns true when created.
 bool loadRememberedOrCreate(const std::string& programFolder, Caserecord& record);
 

@@ -20,6 +20,9 @@ std::optional<ViewingFont> readViewingFont(const std::string& path) {
 }
 
 bool writeViewingFont(const std::string& path, const std::string& fontName, int zoom) {
+  // A zoom step writes the font too, which came from reading the file; one that could not
+  // be read is left as it is.
+  if (fileUnreadable(path)) return false;
   return writeTextLines(path, {fontName, printForm(zoom)});
 }
 

@@ -25,6 +25,7 @@ struct ViewingFont {
   std::optional<int> zoom;
 };
 std::optional<ViewingFont> readViewingFont(const std::string& path);
+// Refused while the file is there but cannot be read.
 bool writeViewingFont(const std::string& path, const std::string& fontName, int zoom);
 // Leaves the file there with no content at all.
 bool emptyFile(const std::string& path);

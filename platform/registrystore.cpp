@@ -3,6 +3,7 @@
 #include <cctype>
 #include <sstream>
 
+#include "common/settingsfile.h"
 #include "common/textcase.h"
 #include "common/textfile.h"
 #include "platform/folders.h"
@@ -99,6 +100,9 @@ FileRegistryStore::Contents FileRegistryStore::load() const {
 }
 
 bool FileRegistryStore::save(const Contents& contents) const {
+  // What load() gave for a store that cannot be read is empty: saving it would drop every
+  // key in it.
+  if (fileUnreadable(file_)) return false;
   std::ostringstream out;
   out << "REGEDIT4\n";
   for (const auto& [folded, key] : contents) {

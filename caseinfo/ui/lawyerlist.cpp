@@ -1,6 +1,7 @@
 #include "caseinfo/ui/lawyerlist.h"
 
 #include <QTimer>
+#include <algorithm>
 
 #include "caseinfo/lawyerlist.h"
 #include "common/textcolumns.h"
@@ -95,9 +96,27 @@ void LawyerList::opening() {
   QPoint origin = twips::point(kCaseInformationLeft, kCaseInformationTop);
   if (over_) origin = over_->frameGeometry().topLeft();
   move(origin + twips::point(1000, 500));
-  rows_ = readLawyerList(listFile());
+  LawyerListFile file = readLawyerListFile(listFile());
+  rows_ = std::move(file.rows);
   showRows();
   if (!rows_.empty()) List1->setCurrentRow(0);
+  // Said once the window is up: a box opened inside its activation comes up unpainted
+  // and without its owner on a real desktop.
+  if (file.unreadable)
+    QTimer::singleShot(0, this, [this, reason = file.reason] { sayUnreadable(reason); });
+}
+
+bool LawyerList::listUnreadable() {
+  LawyerListFile file = readLawyerListFile(listFile());
+  if (file.unreadable) sayUnreadable(file.reason);
+  return file.unreadable;
+}
+
+void LawyerList::sayUnreadable(const std::string& reason) {
+  // Said in place of an empty list that looks like the real one: an Add would otherwise
+  // replace every lawyer in the file with the one added.
+  dialogs_.message("The list of lawyers could not be read from " + listFile() + ":\r\r" + reason +
+                   ".\r\rThe file is left as it is, and lawyers cannot be added or deleted until it can be read.");
 }
 
 void LawyerList::showRows() {
@@ -121,6 +140,7 @@ void LawyerList::add() {
 }
 
 void LawyerList::addLawyer() {
+  if (listUnreadable()) return;
   const std::string prompt =
       "You will be first asked to enter the lawyer's name and then PIN or identification number. "
       "The information will be stored for you to select from at another time. If you make a "
@@ -144,10 +164,19 @@ void LawyerList::addLawyer() {
                            "\rPIN:          " + pin + "\r\rIs this correct?",
                        Buttons::YesNo) != Answer::Yes)
     return;
-  const std::size_t at = insertLawyerRow(rows_, row);
+  // Into the list as the file holds it now, so that a lawyer another copy of the program
+  // added or deleted meanwhile is kept as it is there.
+  std::size_t at = 0;
+  LawyerListUpdate update =
+      changeLawyerList(listFile(), [&](std::vector<std::string>& rows) { at = insertLawyerRow(rows, row); });
+  if (update.list.unreadable) {
+    sayUnreadable(update.list.reason);
+    return;
+  }
+  rows_ = std::move(update.list.rows);
   showRows();
   List1->setCurrentRow(static_cast<int>(at));
-  if (!writeLawyerList(listFile(), rows_)) dialogs_.message(kAddFailed);
+  if (!update.written) dialogs_.message(kAddFailed);
 }
 
 void LawyerList::remove() {
@@ -158,19 +187,34 @@ void LawyerList::remove() {
 }
 
 void LawyerList::removeLawyer() {
+  if (listUnreadable()) return;
   const int row = List1->currentRow();
   if (row < 0 || row >= static_cast<int>(rows_.size()) || !List1->item(row)->isSelected()) {
     dialogs_.message("Select someone to remove by clicking the name once");
     return;
   }
-  if (dialogs_.message("This will remove " + lawyerNamePart(rows_[row]) + " from the list.\r\rProceed?",
-                       Buttons::OKCancel) == Answer::OK)
-    rows_.erase(rows_.begin() + row);
+  const std::string removed = rows_[row];
+  const bool proceed =
+      dialogs_.message("This will remove " + lawyerNamePart(removed) + " from the list.\r\rProceed?",
+                       Buttons::OKCancel) == Answer::OK;
+  // The row goes from the list as the file holds it now: one of its kind, so a lawyer
+  // listed twice stays once, and the rows another copy of the program changed meanwhile
+  // stay as they are there.
+  LawyerListUpdate update = changeLawyerList(listFile(), [&](std::vector<std::string>& rows) {
+    if (!proceed) return;
+    auto at = std::find(rows.begin(), rows.end(), removed);
+    if (at != rows.end()) rows.erase(at);
+  });
+  if (update.list.unreadable) {
+    sayUnreadable(update.list.reason);
+    return;
+  }
+  rows_ = std::move(update.list.rows);
   showRows();
-  std::string error;
   // A Delete whose file cannot be written says so, so that the user does not rely on it.
-  if (!writeLawyerList(listFile(), rows_, &error))
-    dialogs_.message("The list of lawyers could not be saved." + (error.empty() ? std::string() : "\r\r" + error));
+  if (!update.written)
+    dialogs_.message("The list of lawyers could not be saved." +
+                     (update.error.empty() ? std::string() : "\r\r" + update.error));
   if (!rows_.empty()) List1->setCurrentRow(0);
 }
 

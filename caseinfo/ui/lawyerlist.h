@@ -52,6 +52,9 @@ class LawyerList : public QWidget {
   void addLawyer();
   void removeLawyer();
   void showRows();
+  // Whether the file is there but cannot be read now; said in words when so.
+  bool listUnreadable();
+  void sayUnreadable(const std::string& reason);
   std::string listFile() const;
 
   Caserecord& caserecord_;

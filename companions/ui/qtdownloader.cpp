@@ -26,13 +26,29 @@ bool QtUpdateListDownloader::downloadfile(const std::string& address, const std:
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   request.setRawHeader("Cache-Control", "no-cache");
   request.setRawHeader("Pragma", "no-cache");
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  // A redirect is followed only on the update host itself, and never from https down to
+  // http: the list decides which files are replaced, so it comes from the update host or
+  // not at all.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+  request.setMaximumRedirectsAllowed(5);
 
   QNetworkReply* reply = manager.get(request);
   QEventLoop loop;
   QTimer timer;
   timer.setSingleShot(true);
   bool timedOut = false, tooLarge = false;
+  QString elsewhere;
+  QObject::connect(reply, &QNetworkReply::redirected, reply, [&](const QUrl& to) {
+    const QUrl target = url.resolved(to);
+    const bool sameHost = target.host().compare(url.host(), Qt::CaseInsensitive) == 0;
+    const bool downgrade = scheme == "https" && target.scheme().toLower() != "https";
+    if (sameHost && !downgrade && (target.scheme().toLower() == "http" || target.scheme().toLower() == "https")) {
+      emit reply->redirectAllowed();
+      return;
+    }
+    elsewhere = target.host().isEmpty() ? target.toString() : target.host();
+    reply->abort();
+  });
   QObject::connect(&timer, &QTimer::timeout, reply, [&] {
     timedOut = true;
     reply->abort();
@@ -51,7 +67,10 @@ bool QtUpdateListDownloader::downloadfile(const std::string& address, const std:
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const bool ok = !timedOut && !tooLarge && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
   if (!ok) {
-    lastError_ = timedOut ? QString("no answer in time") : tooLarge ? QString("answer too large") : reply->errorString();
+    lastError_ = !elsewhere.isEmpty() ? QString("the update host sent the request on to another host (%1)").arg(elsewhere)
+                 : timedOut                ? QString("no answer in time")
+                 : tooLarge                ? QString("answer too large")
+                                           : reply->errorString();
     reply->deleteLater();
     return false;
   }

@@ -67,8 +67,9 @@ void OnlineMenu::load() {
   const std::string file = inFolder(context_.programFolder, kAutoUpdateFile);
   auto stored = readNumberSetting(file);
   if (!stored) {
-    // A fresh or damaged switch means updates on, and is written so from now on.
-    writeNumberSetting(file, 1);
+    // A fresh or damaged switch means updates on, and is written so from now on; one that
+    // cannot be read is left for the user to look into.
+    if (!fileUnreadable(file)) writeNumberSetting(file, 1);
     Check2->setChecked(true);
     return;
   }

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "common/settingsfiles.h"
+#include "common/textfile.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "toolkit/fonts.h"
 #include "toolkit/twips.h"
@@ -59,26 +60,33 @@ bool StartupWindow::load(bool anotherCopyRunning, MainScreen& mainScreen, MainSc
   return true;
 }
 
-// The firm name is asked for once and kept in the program folder; the file's presence
-// tells a later start that the first-run setup is done. A name left empty stays empty (it
-// is shown empty in the footers) and is not asked for again.
+// The firm name is asked for until given and kept in the program folder; the file's
+// presence tells a later start that the first-run setup is done. A question closed,
+// cancelled or answered with blanks stores no name (the file is made empty, to mark the
+// setup done), and the next start asks again.
 void StartupWindow::obtainFirmName(bool& firstStart) {
   firmname.clear();
-  if (auto stored = readFirmNameFile(programFolder_)) {
+  auto stored = readFirmNameFile(programFolder_);
+  firstStart = !stored;
+  if (stored && !trimBlanks(*stored).empty()) {
     firmname = *stored;
-    firstStart = false;
     return;
   }
-  firstStart = true;
   InputRequest ask;
   ask.prompt =
       "Welcome to Norvane 2006.\r\rPlease enter the name of your law firm or agency.  It is shown "
       "in the About box and at the foot of the documents you prepare.";
   ask.title = "Norvane 2006 - First Start";
   auto answer = dialogs_.inputBox(ask);
-  firmname = answer ? *answer : std::string();
-  // When the file cannot be written the question comes again at the next start.
-  writeFirmNameFile(programFolder_, firmname);
+  if (answer && !trimBlanks(*answer).empty()) {
+    firmname = *answer;
+    // When the file cannot be written the question comes again at the next start.
+    writeFirmNameFile(programFolder_, firmname);
+  } else if (firstStart) {
+    // One that is there but cannot be read is left as it is.
+    const std::string file = inFolder(programFolder_, kFirmNameFile);
+    if (!fileUnreadable(file)) writeTextLines(file, {});
+  }
 }
 
 void StartupWindow::firstRunSetup() {

@@ -134,6 +134,24 @@ TEST_F(SettingsFiles, AShortRememberedFileFillsWhatItHasAndIsNotRewritten) {
   EXPECT_EQ(readBytes(kRememberedFile), "Story\r\nBo Jay\r\nJay Law\r\n");
 }
 
+// A remembered-values file that is there but cannot be read is neither replaced by the
+// empty one at start-up nor overwritten by Remember, which would write back the values it
+// could not read: the firm's address and the court values would go.
+TEST_F(SettingsFiles, ARememberedFileThatCannotBeReadIsLeftAsItIs) {
+  writeBytes(kRememberedFile, "Polk\r\nAnn Lee\r\n");
+  fs::resize_file(path(kRememberedFile), kLargestTextFile + 1);
+  Caserecord r;
+  EXPECT_FALSE(loadRememberedOrCreate(dir_.string(), r));
+  EXPECT_EQ(r.county.get(), "");
+  EXPECT_EQ(fs::file_size(path(kRememberedFile)), kLargestTextFile + 1);
+  r.lawyername = "Bo Jay";
+  std::string error;
+  EXPECT_FALSE(writeRemembered(dir_.string(), r, &error));
+  EXPECT_NE(error.find(path(kRememberedFile) + " could not be read (it is larger than"), std::string::npos) << error;
+  EXPECT_EQ(fs::file_size(path(kRememberedFile)), kLargestTextFile + 1);
+  EXPECT_EQ(readBytes(kRememberedFile).substr(0, 15), "Polk\r\nAnn Lee\r\n");
+}
+
 TEST_F(SettingsFiles, FirmNameFile) {
   EXPECT_FALSE(readFirmNameFile(dir_.string()));
   ASSERT_TRUE(writeFirmNameFile(dir_.string(), "Smith & Jones, P.C."));

@@ -2,6 +2,9 @@
 // file reads as no value instead of a wrong one.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "common/textfile.h"
 #include "documents/viewsettings.h"
 #include "support/scratch.h"
 
@@ -36,6 +39,11 @@ TEST(ViewSettings, ViewingFontFile) {
   EXPECT_FALSE(f->zoom) << "a zoom that is not a number";
   writeFile(path, "X\r\n 1e300 \r\n");
   EXPECT_FALSE(readViewingFont(path)->zoom) << "a zoom no window can have";
+
+  std::filesystem::resize_file(path, kLargestTextFile + 1);
+  EXPECT_FALSE(readViewingFont(path));
+  EXPECT_FALSE(writeViewingFont(path, "DejaVu Sans", 130)) << "a file that cannot be read is not rewritten";
+  EXPECT_EQ(std::filesystem::file_size(path), kLargestTextFile + 1);
 }
 
 }  // namespace

@@ -192,10 +192,10 @@ class CaseInformation:
         self.d.click_twips(self.w, left, top, width, 315)
 
 
-def open_case_information(j, main):
+def open_case_information(j, main, shown=(), label=CASE_INFO):
     main.press("Client Info")
-    w = j.d.expect("case information", [CASE_INFO])
-    return CaseInformation(j.d, w[CASE_INFO])
+    w = j.d.expect("case information", [*shown, label])
+    return CaseInformation(j.d, w[label])
 
 
 def lawyer_rows(j):
@@ -206,27 +206,36 @@ def lawyer_rows(j):
         return []
 
 
-def add_lawyer(j, lawyers, name, pin):
+def add_lawyer(j, lawyers, name, pin, shown=(CASE_INFO, LAWYERS), box_label=BOX):
+    """Add, the name, the PIN and Yes; `shown` are the windows on the screen meanwhile."""
     d = j.d
+    d.focus(lawyers)  # over any other window that stands in the same place
     d.click_twips(lawyers, 1155, 2625, 1215, 315)  # Add
-    box = d.expect("name of " + name, [CASE_INFO, LAWYERS, BOX])[BOX]
+    box = d.expect("name of " + name, [*shown, box_label])[box_label]
     d.type(box, name)
     d.keys(box, "Return")
-    box = d.expect("PIN of " + name, [CASE_INFO, LAWYERS, BOX])[BOX]
+    box = d.expect("PIN of " + name, [*shown, box_label])[box_label]
     d.type(box, pin)
     d.keys(box, "Return")
-    box = d.expect("is this correct, " + name, [CASE_INFO, LAWYERS, BOX])[BOX]
+    box = d.expect("is this correct, " + name, [*shown, box_label])[box_label]
     d.keys(box, "alt+y")
-    d.expect(name + " added", [CASE_INFO, LAWYERS])
+    d.expect(name + " added", list(shown))
+
+
+def open_lawyer_list(j, main, shown=(), label=CASE_INFO):
+    """The lawyer list from the lawyer page of the case information; `shown` are the other
+    windows on the screen."""
+    info = open_case_information(j, main, shown, label)
+    info.row(5)  # Lawyer Name & PIN
+    info.button(5000, 1600, 3000)  # List of Lawyers
+    return info
 
 
 def lawyer_list(j):
     d = j.d
     j.prepared()
     main = j.start()
-    info = open_case_information(j, main)
-    info.row(5)  # Lawyer Name & PIN
-    info.button(5000, 1600, 3000)  # List of Lawyers
+    open_lawyer_list(j, main)
     lawyers = d.expect("lawyer list", [CASE_INFO, LAWYERS])[LAWYERS]
 
     add_lawyer(j, lawyers, "Lee Ames", "AT0001")
@@ -261,6 +270,103 @@ def lawyer_list(j):
     info.button(8325, 6210, 990)  # Return
     main.w = d.expect("back on the main screen", [MAIN])[MAIN]
     j.exit(main)
+
+
+def unreadable_lawyer_list(j):
+    """A lawyer list that is there but cannot be read (larger than any list the program
+    reads) is said to be so when the list opens, and Add leaves the file as it is."""
+    d = j.d
+    j.prepared()
+    path = d.file("nvqlawy.txt")
+    row = "Ann Smith".ljust(40) + "AT0001".rjust(20) + "\r\n"
+    crlf_file(path, row[:-2])
+    size = 16 * 1024 * 1024 + 1
+    os.truncate(path, size)
+    main = j.start()
+    open_lawyer_list(j, main)
+    w = d.expect("the list cannot be read", [CASE_INFO, LAWYERS, BOX])
+    d.keys(w[BOX], "Return")
+    lawyers = d.expect("the list, empty", [CASE_INFO, LAWYERS])[LAWYERS]
+    # Add is refused with a message: what is typed into it goes nowhere, and Enter closes
+    # it. (A name box would ask for the PIN next.)
+    d.focus(lawyers)
+    d.click_twips(lawyers, 1155, 2625, 1215, 315)  # Add
+    box = d.expect("Add refused", [CASE_INFO, LAWYERS, BOX])[BOX]
+    d.type(box, "ZedHale")  # no blank, which would press the box's button
+    d.keys(box, "Return")
+    d.expect("after the refusal", [CASE_INFO, LAWYERS])
+    with open(path, "rb") as f:
+        head = f.read(len(row))
+    if os.path.getsize(path) != size or head != row.encode():
+        raise JourneyFailed("the lawyer list that could not be read was rewritten")
+    d.click_twips(lawyers, 6300, 2625, 1215, 315)  # RETURN
+    info = CaseInformation(d, d.expect("the list closed", [CASE_INFO])[CASE_INFO])
+    info.button(8325, 6210, 990)  # Return
+    main.w = d.expect("back on the main screen", [MAIN])[MAIN]
+    j.exit(main)
+
+
+SECOND = "xnvq06-second"
+
+
+def two_copies(j):
+    """Two copies of the program on one program folder: a lawyer added or deleted in the
+    first copy's list, open all along, keeps the lawyers the second copy added meanwhile."""
+    d = j.d
+    j.prepared()
+    ann, bea, cy, dee = (name.ljust(40) + pin.rjust(20) for name, pin in
+                         [("Ann Smith", "AT0001"), ("Bea Brown", "AT0002"), ("Cy Dunn", "AT0003"),
+                          ("Dee Ford", "AT0004")])
+    crlf_file(d.file("nvqlawy.txt"), ann)
+    # The second copy is the same program under another name, so that its windows can be
+    # told from the first copy's.
+    shutil.copy2(d.file("xnvq06"), d.file(SECOND))
+    main = j.start()
+    d.launch(SECOND)
+    theirs = lambda title: "%s: %s" % (SECOND, title)  # noqa: E731
+    w = d.expect("second copy warns", [MAIN, theirs("[splash] Norvane 2006"), theirs(BOX)])
+    d.keys(w[theirs(BOX)], "Return")
+    w = d.expect("second copy's main screen", [MAIN, theirs(MAIN)])
+    second_main = MainScreen(d, w[theirs(MAIN)])
+
+    d.focus(main.w)
+    open_lawyer_list(j, main, [theirs(MAIN)])
+    first = d.expect("first copy's list", [CASE_INFO, LAWYERS, theirs(MAIN)])[LAWYERS]
+    ours = [CASE_INFO, LAWYERS]
+    d.focus(second_main.w)
+    open_lawyer_list(j, second_main, ours, theirs(CASE_INFO))
+    both = ours + [theirs(CASE_INFO), theirs(LAWYERS)]
+    second = d.expect("second copy's list", both)[theirs(LAWYERS)]
+
+    def second_copy_adds(second, name, pin):
+        add_lawyer(j, second, name, pin, both, theirs(BOX))
+        # Its list goes (RETURN): a box chain in one copy may leave the window manager's
+        # focus on the other copy's case information for a moment, which closes that
+        # copy's list; the first copy's list is the one that must stay open here.
+        d.focus(second)
+        d.click_twips(second, 6300, 2625, 1215, 315)  # RETURN
+        return d.expect("second copy's list closed", ours + [theirs(CASE_INFO)])[theirs(CASE_INFO)]
+
+    second_info = CaseInformation(d, second_copy_adds(second, "Bea Brown", "AT0002"))
+    d.wait(lambda: lawyer_rows(j) == [ann, bea], "the second copy to add Bea Brown")
+    # The first copy's list was read before Bea Brown came; its Add keeps her.
+    add_lawyer(j, first, "Cy Dunn", "AT0003", ours + [theirs(CASE_INFO)])
+    d.wait(lambda: lawyer_rows(j) == [ann, bea, cy], "the first copy to add Cy Dunn beside Bea Brown")
+
+    d.focus(second_info.w)
+    second_info.button(5000, 1600, 3000)  # List of Lawyers
+    second = d.expect("second copy's list again", both)[theirs(LAWYERS)]
+    second_copy_adds(second, "Dee Ford", "AT0004")
+    d.wait(lambda: lawyer_rows(j) == [ann, bea, cy, dee], "the second copy to add Dee Ford")
+    # The first copy's list never saw Dee Ford; deleting Cy Dunn there (the row it added,
+    # still selected) keeps her.
+    d.focus(first)
+    d.click_twips(first, 3045, 2625, 1215, 315)  # Delete
+    shown = ours + [theirs(CASE_INFO)]
+    box = d.expect("remove Cy Dunn?", shown + [BOX])[BOX]
+    d.keys(box, "Return")  # OK
+    d.expect("Cy Dunn removed", shown)
+    d.wait(lambda: lawyer_rows(j) == [ann, bea, dee], "the first copy to delete only Cy Dunn")
 
 
 AFFIDAVIT = "NORVANE 2006 - AFFIDAVIT PROGRAM - DRUSSEL & KARVEY PUBLISHING"
@@ -638,7 +744,8 @@ def every_window(j):
 
 
 JOURNEYS = {f.__name__: f for f in [first_start, lawyer_list, affidavit, password_file,
-                                     form1_preview, scenarios, every_window, xdg_open]}
+                                     form1_preview, scenarios, every_window, xdg_open,
+                                     unreadable_lawyer_list, two_copies]}
 
 
 def main():

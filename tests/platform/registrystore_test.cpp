@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/textfile.h"
 #include "support/fakeplatform.h"
 #include "support/scratch.h"
 
@@ -74,6 +75,16 @@ TEST_F(RegistryStoreTest, DamagedLinesAreSkippedAndTheRestKept) {
   EXPECT_EQ(store.value("HKEY_CLASSES_ROOT\\x", "k"), "v");
   ASSERT_TRUE(store.setValue("HKEY_CLASSES_ROOT\\x", "k", "w"));
   EXPECT_EQ(store.value("HKEY_CLASSES_ROOT\\.nvq", ""), "Norvane.Document");
+}
+
+// A store that cannot be read reads as empty; saving that would drop every key in it.
+TEST_F(RegistryStoreTest, AStoreThatCannotBeReadIsNotRewritten) {
+  writeFile(file, "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Other]\n\"k\"=\"v\"\n");
+  std::filesystem::resize_file(file, nvq::kLargestTextFile + 1);
+  FileRegistryStore store(file);
+  EXPECT_FALSE(store.createKey("HKEY_CLASSES_ROOT\\.nvq"));
+  EXPECT_EQ(std::filesystem::file_size(file), nvq::kLargestTextFile + 1);
+  EXPECT_EQ(readFile(file).substr(0, 8), "REGEDIT4");
 }
 
 TEST_F(RegistryStoreTest, FailedWriteIsReportedAndLeavesNoScrap) {

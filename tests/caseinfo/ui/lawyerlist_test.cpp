@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QImage>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
 #include "caseinfo/lawyerlist.h"
+#include "common/textfile.h"
 #include "caseinfofixture.h"
 #include "toolkit/eventhook.h"
 #include "toolkit/twips.h"
@@ -118,7 +120,8 @@ TEST_F(LawyerListTest, AddCutsLongEntriesAndRewritesTheFile) {
 }
 
 TEST_F(LawyerListTest, AddReportsAFileThatCannotBeWritten) {
-  std::filesystem::create_directory(listPath());  // nothing can be written under that name
+  writeList("");
+  std::filesystem::permissions(listPath(), std::filesystem::perms::owner_read);  // read-only
   LawyerList& l = openList();
   EXPECT_EQ(l.List1->count(), 0);
   dialogs.expectInput("Enter the name", "Ann").expectInput("Enter the PIN", "1").expectMessage("Is this correct?", Answer::Yes)
@@ -145,6 +148,72 @@ TEST_F(LawyerListTest, DeleteAsksAndRewritesEvenOnCancel) {
   m.remove();
   EXPECT_EQ(fileBytes(), "a\r\nb\r\n");
   EXPECT_EQ(m.List1->currentRow(), 0);  // the first row, not the neighbour
+}
+
+// A list that is there but cannot be read is not an empty list: the user is told which
+// file and why, and Add and Delete leave it as it is.
+TEST_F(LawyerListTest, AListThatCannotBeReadIsSaidAndNeverRewritten) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* reason;
+  };
+  const std::string big = lawyerRow("Ann Smith", "12345") + "\r\n";
+  const Case cases[] = {
+      {"too large", [&] { writeList(big); std::filesystem::resize_file(listPath(), kLargestTextFile + 1); },
+       "it is larger than"},
+      {"a folder", [&] { std::filesystem::create_directory(listPath()); }, "it is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(listPath());
+    c.make();
+    const auto before = std::filesystem::is_regular_file(listPath()) ? fileBytes() : std::string();
+    dialogs.expectMessage("The list of lawyers could not be read from " + listPath() + ":\r\r" + c.reason);
+    LawyerList& l = openList();
+    QCoreApplication::processEvents();  // the message comes once the window is up
+    EXPECT_EQ(l.List1->count(), 0);
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_NE(dialogs.shown().back().text.find("lawyers cannot be added or deleted until it can be read"),
+              std::string::npos);
+    // Refused before any question is asked.
+    dialogs.expectMessage("could not be read from " + listPath());
+    l.add();
+    dialogs.expectMessage("could not be read from " + listPath());
+    l.remove();
+    if (std::filesystem::is_regular_file(listPath())) {
+      EXPECT_EQ(std::filesystem::file_size(listPath()), kLargestTextFile + 1);
+      EXPECT_EQ(fileBytes().substr(0, big.size()), before.substr(0, big.size()));
+    } else {
+      EXPECT_TRUE(std::filesystem::is_directory(listPath()));
+    }
+    l.close();
+    settle();
+  }
+}
+
+// Another copy of the program on the same folder changes the list while this window is
+// open: Add and Delete change one row of the file as it is then, and keep the other copy's.
+TEST_F(LawyerListTest, AddAndDeleteChangeTheFileAsItIsNowNotAsItWasRead) {
+  const std::string ann = lawyerRow("Ann Smith", "1"), bea = lawyerRow("Bea Brown", "2"),
+                    cy = lawyerRow("Cy Dunn", "3"), dee = lawyerRow("Dee Ford", "4");
+  writeList(ann + "\r\n" + bea + "\r\n");
+  LawyerList& l = openList();
+  ASSERT_EQ(l.List1->count(), 2);
+
+  writeList(ann + "\r\n" + bea + "\r\n" + dee + "\r\n");  // the other copy adds Dee
+  dialogs.expectInput("Enter the name", "Cy Dunn").expectInput("Enter the PIN", "3").expectMessage("Is this correct?", Answer::Yes);
+  l.add();
+  EXPECT_EQ(fileBytes(), ann + "\r\n" + bea + "\r\n" + cy + "\r\n" + dee + "\r\n");
+  EXPECT_EQ(l.rows(), (std::vector<std::string>{ann, bea, cy, dee}));
+  EXPECT_EQ(l.List1->currentItem()->text().toStdString(), cy);
+
+  writeList(bea + "\r\n" + cy + "\r\n" + dee + "\r\n");  // the other copy deletes Ann
+  l.List1->setCurrentRow(3);
+  dialogs.expectMessage("This will remove Dee Ford from the list.", Answer::OK);
+  l.remove();
+  EXPECT_EQ(fileBytes(), bea + "\r\n" + cy + "\r\n");
+  EXPECT_EQ(l.rows(), (std::vector<std::string>{bea, cy}));
 }
 
 TEST_F(LawyerListTest, HelpFromTheLabelsAndTheButton) {

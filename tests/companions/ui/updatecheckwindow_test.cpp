@@ -96,6 +96,28 @@ TEST(QtDownloader, OversizedSilentOrForeignAnswersFail) {
   EXPECT_FALSE(std::filesystem::exists(folder / "c"));
 }
 
+// The list decides which files are replaced: it comes from the update host or not at all.
+TEST(QtDownloader, ARedirectToAnotherHostIsNotFollowed) {
+  TinyHttpServer elsewhere(TinyHttpServer::ok("a.txt--5\n"));
+  // The same server by another host name.
+  const std::string other = "http://localhost:" + elsewhere.address().substr(elsewhere.address().rfind(':') + 1);
+  TinyHttpServer host("HTTP/1.1 302 Found\r\nLocation: " + QByteArray::fromStdString(other) +
+                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  ScratchFolder folder;
+  writeFile(folder / "filelist.htm", "older list");
+  QtUpdateListDownloader downloader(5000);
+  EXPECT_FALSE(downloader.downloadfile(host.address(), folder / "filelist.htm"));
+  EXPECT_TRUE(elsewhere.request().isEmpty());
+  EXPECT_NE(downloader.lastError().indexOf("another host (localhost)"), -1) << downloader.lastError().toStdString();
+  EXPECT_EQ(readFile(folder / "filelist.htm"), "older list");
+
+  // On the update host itself a redirect is followed.
+  TinyHttpServer same("HTTP/1.1 301 Moved\r\nLocation: " + QByteArray::fromStdString(elsewhere.address()) +
+                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  ASSERT_TRUE(downloader.downloadfile(same.address(), folder / "filelist.htm")) << downloader.lastError().toStdString();
+  EXPECT_EQ(readFile(folder / "filelist.htm"), "a.txt--5\n");
+}
+
 class CheckWindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,5 +1,6 @@
 #include "mainscreen/ui/onlinemenu.h"
 
+#include "common/textfile.h"
 #include "satellitefixture.h"
 #include "toolkit/twips.h"
 
@@ -57,6 +58,13 @@ TEST_F(OnlineMenuTest, AMissingOrGarbledSwitchIsWrittenOn) {
     EXPECT_EQ(readFile(file("nvq-autoupdateconfig.txt")), " 1 \r\n");
     delete menu;
   }
+  // One that cannot be read is left for the user to look into.
+  writeFile(file("nvq-autoupdateconfig.txt"), " 0 \r\n");
+  std::filesystem::resize_file(file("nvq-autoupdateconfig.txt"), kLargestTextFile + 1);
+  OnlineMenu* menu = open();
+  EXPECT_TRUE(menu->Check2->isChecked());
+  EXPECT_EQ(std::filesystem::file_size(file("nvq-autoupdateconfig.txt")), kLargestTextFile + 1);
+  delete menu;
 }
 
 TEST_F(OnlineMenuTest, UpdateAsksFirstAndEndsTheProgramOnlyWhenTheUpdaterStarted) {

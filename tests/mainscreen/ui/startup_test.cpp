@@ -61,17 +61,35 @@ TEST_F(Startup, LaterStartsUseTheStoredFirmNameAndSkipTheSetup) {
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST_F(Startup, AFirmNameLeftUnansweredIsNotAskedForAgain) {
+// Closed, cancelled or answered with blanks, the question stores no name and comes again at
+// the next start, until a name is given; the first-run setup runs once all the same.
+TEST_F(Startup, TheFirmNameIsAskedAgainUntilGiven) {
   dialogs.expectInput("Please enter the name", std::nullopt).expectMessage("desktop icon?", Answer::No);
   ASSERT_TRUE(start());
   EXPECT_EQ(startup->firmname, "");
   EXPECT_EQ(state.firmname, "");
   EXPECT_EQ(started()[0], file("2006-NVQ-register.exe"));  // no shortcut maker after No
+  EXPECT_EQ(readFirmNameFile(folder.str()).value_or("missing"), "");
+
+  for (std::optional<std::string> answer : {std::optional<std::string>("   "), std::optional<std::string>("Lee & Ames")}) {
+    startup.reset();
+    screen.reset();
+    const std::size_t before = starter.calls().size();
+    dialogs.expectInput("Please enter the name", answer);
+    ASSERT_TRUE(start());  // the question again, but no desktop-icon offer
+    const std::vector<std::string> now = started();
+    EXPECT_EQ(std::vector<std::string>(now.begin() + static_cast<long>(before), now.end()),
+              (std::vector<std::string>{file("2006-Norvane-Checking-For-Updates.exe")}));
+  }
+  EXPECT_EQ(state.firmname, "Lee & Ames");
+  EXPECT_EQ(readFirmNameFile(folder.str()), "Lee & Ames");
 
   startup.reset();
   screen.reset();
-  ASSERT_TRUE(start());  // no question this time
-  EXPECT_EQ(dialogs.shown().size(), 2u);
+  const std::size_t asked = dialogs.shown().size();
+  ASSERT_TRUE(start());  // given: not asked again
+  EXPECT_EQ(dialogs.shown().size(), asked);
+  EXPECT_EQ(state.firmname, "Lee & Ames");
 }
 
 TEST_F(Startup, AShortcutMakerThatWillNotStartIsReportedAndTheRegistrarsFailureIsNot) {
