@@ -1,6 +1,10 @@
 #include "clientfiles/clientfilesave.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <string_view>
 
 #include "common/textfile.h"
 #include "clientfiles/clientfile.h"
@@ -47,7 +51,125 @@ std::optional<std::string> askNewPassword(Dialogs& dialogs) {
   }
 }
 
+// ---- what a client file cannot hold ------------------------------------------------------
+
+#define NVQ_FIELD_NAME(name, type, line, control) #name,
+const std::set<std::string_view> kMainScreenFields = {NVQ_CASE_FIELDS_FORM1(NVQ_FIELD_NAME)};
+const std::set<std::string_view> kOverrideFields = {NVQ_CASE_FIELDS_FORM11(NVQ_FIELD_NAME)};
+const std::set<std::string_view> kCreditFields = {NVQ_CASE_FIELDS_FORM7(NVQ_FIELD_NAME)};
+const std::set<std::string_view> kAffidavitFields = {NVQ_CASE_FIELDS_FORM2(NVQ_FIELD_NAME)};
+#undef NVQ_FIELD_NAME
+
+// The entries a user types words into, by the captions the windows give them; any other
+// entry is named by its window alone.
+const std::map<std::string_view, std::string_view> kCaptions = {
+    {"name1", "Non Custodial Parent Name"},
+    {"name2", "Custodial Parent Name"},
+    {"otherdesca1", "Other Income, first description (noncustodial parent)"},
+    {"otherdescb1", "Other Income, second description (noncustodial parent)"},
+    {"otherdesca2", "Other Income, first description (custodial parent)"},
+    {"otherdescb2", "Other Income, second description (custodial parent)"},
+    {"fedcreditdesc1", "federal credit description (noncustodial parent)"},
+    {"statecreditdesc1", "state credit description (noncustodial parent)"},
+    {"fedcreditdesc2", "federal credit description (custodial parent)"},
+    {"statecreditdesc2", "state credit description (custodial parent)"},
+    {"lawyername", "Lawyer Name"},
+    {"lawyerpin", "Lawyer PIN"},
+    {"firmname", "Law Firm Name"},
+    {"firmstreet", "Law Firm Street"},
+    {"firmcity", "Law Firm City"},
+    {"firmstate", "Law Firm State"},
+    {"firmzip", "Law Firm Zip Code"},
+    {"firmphone", "Law Firm Phone"},
+    {"firmfax", "Law Firm Fax"},
+    {"county", "County Where Filing"},
+    {"courtcity", "Court City"},
+    {"exhibit", "Exhibit #"},
+    {"docket", "Docket #"},
+    {"notes", "Case Notes"},
+    {"incimpp", "Imputed Income"},
+    {"incimpr", "Imputed Income"},
+    {"estincp", "Estimated Income"},
+    {"estincr", "Estimated Income"},
+    {"deviations", "Deviations"},
+    {"requestedsupportamt", "Requested Child Support"},
+    {"form2date", "Date on Worksheet"},
+    {"copyto1", "Copy to #1"},
+    {"copyto2", "Copy to #2"},
+    {"form2dependents", "Dependents"},
+    {"qadclist", "Qualified Additional Dependents"},
+};
+
+// The parents' own entries on Client Info: "p" the noncustodial, "r" the custodial parent.
+const std::map<std::string_view, std::string_view> kParentCaptions = {
+    {"street", "Street"},
+    {"city", "City"},
+    {"state", "State"},
+    {"zip", "Zip Code"},
+    {"streetm", "(Mailing) Street"},
+    {"citym", "(Mailing) City"},
+    {"statem", "(Mailing) State"},
+    {"zipm", "(Mailing) Zip Code"},
+    {"homephone", "Home Phone"},
+    {"workphone", "Work Phone"},
+    {"ssn", "Social Security Number"},
+    {"countyrez", "County of Residence"},
+    {"dob", "Birth Date"},
+    {"mdate", "Marriage Date"},
+    {"dln", "Driver's License Number"},
+    {"emp1name", "Employer #1 Name"},
+    {"emp1street", "Employer #1 Street"},
+    {"emp1city", "Employer #1 City"},
+    {"emp1state", "Employer #1 State"},
+    {"emp1zip", "Employer #1 Zip Code"},
+    {"emp1phone", "Employer #1 Phone"},
+    {"emp1gyi", "Employer #1 Gross Yearly Income"},
+    {"emp2name", "Employer #2 Name"},
+    {"emp2street", "Employer #2 Street"},
+    {"emp2city", "Employer #2 City"},
+    {"emp2state", "Employer #2 State"},
+    {"emp2zip", "Employer #2 Zip Code"},
+    {"emp2phone", "Employer #2 Phone"},
+    {"emp2gyi", "Employer #2 Gross Yearly Income"},
+};
+
+std::string entryName(std::string_view field) {
+  // The main screen keeps the dependents' list out of sight; they are typed on Client Info.
+  std::string window = field == "qadclist"              ? "Client Info"
+                       : kMainScreenFields.count(field)  ? "Main screen"
+                       : kOverrideFields.count(field)  ? "Calculation Overrides"
+                       : kCreditFields.count(field)    ? "Additional Tax Credits"
+                       : kAffidavitFields.count(field) ? "Affidavit"
+                                                       : "Client Info";
+  if (auto c = kCaptions.find(field); c != kCaptions.end()) return window + ": " + std::string(c->second);
+  if (field.size() > 1 && (field[0] == 'p' || field[0] == 'r')) {
+    if (auto c = kParentCaptions.find(field.substr(1)); c != kParentCaptions.end())
+      return window + ": " + std::string(c->second) +
+             (field[0] == 'p' ? " (noncustodial parent)" : " (custodial parent)");
+  }
+  return window;
+}
+
 }  // namespace
+
+std::vector<std::string> entriesAClientFileCannotHold(const Caserecord& caserecord) {
+  std::vector<std::string> entries;
+  auto note = [&](std::string entry) {
+    if (std::find(entries.begin(), entries.end(), entry) == entries.end()) entries.push_back(std::move(entry));
+  };
+  caserecord.forEachField([&](const char* name, const FieldBase& f, int line, const char*) {
+    bool written = line > 0 || std::string_view(name) == "qadclist";
+    if (written && !fitsCp1252(f.text())) note(entryName(name));
+  });
+  std::vector<std::string> lists;
+  caserecord.affidavitlists.writeaffidavitlists(lists);
+  for (const std::string& row : lists)
+    if (!fitsCp1252(row)) {
+      note("Affidavit: item lists");
+      break;
+    }
+  return entries;
+}
 
 std::string clientFileSavePath(const std::string& chosenName, bool* renamed) {
   std::string path = chosenName;
@@ -81,6 +203,20 @@ SaveResult saveClientFile(const SaveRequest& request, const Caserecord& casereco
                                                  " aready exists.\r\rAre you absolutely sure you want to overwrite it?",
                                              "Overwrite file?"))
     return result;
+
+  // A "?" in place of what was typed is a change the user must agree to; No keeps the file
+  // as it was.
+  std::vector<std::string> unheld = entriesAClientFileCannotHold(caserecord);
+  if (!unheld.empty()) {
+    std::string list;
+    for (const std::string& entry : unheld) list += "    " + entry + "\r";
+    std::string question =
+        "These entries hold characters that a client file cannot keep:\r\r" + list +
+        "\rIn the file each such character would be stored as \"?\" (the documents still print them "
+        "as typed).\r\rDo you want to save the file anyway?";
+    if (dialogs.message(question, Buttons::YesNo, Icon::Exclamation, 2, "Norvane 2006") != Answer::Yes)
+      return result;
+  }
 
   state.password.clear();
   std::string checkValue;

@@ -4,6 +4,7 @@
 // saveClientFile with its answer, and refreshes its file list through the hook.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/calcstate.h"
 #include "common/caserecord.h"
@@ -16,6 +17,10 @@ namespace nvq {
 // not ending ".nvq" gets it added (exact letter case: "a.NVQ" becomes "a.NVQ.nvq").
 // *renamed tells whether the name changed.
 std::string clientFileSavePath(const std::string& chosenName, bool* renamed = nullptr);
+
+// The entries of the case whose text a client file (Windows-1252) cannot hold, named as the
+// user knows them ("Main screen: Custodial Parent Name"), in the order of the windows.
+std::vector<std::string> entriesAClientFileCannotHold(const Caserecord& caserecord);
 
 struct SaveRequest {
   std::string chosenName;        // the save dialog's answer, as the dialog gives it

@@ -83,6 +83,12 @@ std::string cp1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
+bool fitsCp1252(std::string_view text) {
+  for (unsigned char c : text)
+    if (c >= 0x80) return cp1252ToUtf8(utf8ToCp1252(text)) == text;
+  return true;
+}
+
 std::string utf8ToCp1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -13,6 +13,8 @@ namespace nvq {
 std::string cp1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become "?".
 std::string utf8ToCp1252(std::string_view text);
+// Whether the text comes back unchanged from a Windows-1252 file.
+bool fitsCp1252(std::string_view text);
 
 // The length of the UTF-8 sequence that begins with this byte, 0 for a byte no sequence
 // begins with.

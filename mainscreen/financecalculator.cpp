@@ -75,12 +75,26 @@ double syd(double cost, double salvage, double life, double period) {
 }
 
 double ddb(double cost, double salvage, double life, double period) {
-  double book = cost, taken = 0;
-  for (int k = 1; k <= static_cast<int>(period); ++k) {
-    taken = std::max(0.0, std::min(book * 2 / life, book - salvage));
-    book -= taken;
-  }
-  return taken;
+  double k = std::trunc(period);
+  if (!(k >= 1)) return 0;
+  double share = 2 / life;
+  // A share of a whole book value or more leaves nothing to take after the first period.
+  if (share >= 1 && k >= 2) return 0;
+  // Each period takes the same share of the book value, so the value a period starts from is
+  // the cost shrunk that many times, held at the salvage value once it gets there. In closed
+  // form, so that no typed life or period can make it loop.
+  double book = std::max(salvage, cost * std::pow(1 - share, k - 1));
+  return std::max(0.0, std::min(book * share, book - salvage));
+}
+
+double interestTotal(double r, double n, double pv, int t) {
+  double periods = std::floor(n);
+  if (!(periods >= 1)) return 0;
+  double payment = pmt(r, n, pv, 0, t);
+  // The interest paid is what the balance grew by over the payments made: paid at the start
+  // of a period, the last payment carries no interest of its own period.
+  double m = periods - t;
+  return fv(r, m, payment, pv, t) + pv + m * payment;
 }
 
 // ---- conventions ---------------------------------------------------------------------------
@@ -114,6 +128,14 @@ struct Failure {
 };
 // A question answered with 0 (or left empty, or cancelled) where 0 ends the calculation.
 struct Cancelled {};
+// The calculation has already said why it ends.
+struct Stopped {};
+
+// No loan or saving plan runs longer than a hundred years; a longer count is a slip of the
+// keyboard, and a result for it would only mislead.
+constexpr double kMostMonths = 1200;
+constexpr const char* kTooManyMonths =
+    "This program can only calculate up to 100 years (1200 monthly periods).";
 
 std::optional<double> parseNumber(const std::string& text) {
   std::size_t b = text.find_first_not_of(" \t");
@@ -140,6 +162,15 @@ class Asking {
     if (!v) throw Failure{kTypeMismatch};
     if (*v == 0) throw Cancelled{};
     return {*v, *reply};
+  }
+  // A number of months where 0 ends the calculation and more than a loan can have is refused.
+  std::pair<double, std::string> months(const std::string& prompt) {
+    auto answer = figure(prompt);
+    if (answer.first > kMostMonths) {
+      d_.message(kTooManyMonths);
+      throw Stopped{};
+    }
+    return answer;
   }
   // A figure that must be a number, 0 allowed.
   std::pair<double, std::string> anyFigure(const std::string& prompt) {
@@ -190,7 +221,7 @@ Outcome FinanceCalculator::monthlyPayment() {
   try {
     double debt = ask.figure("How much is the debt or loan?").first;
     double r = annualRate(ask.anyFigure("What is the annual percentage rate? \r\rIf 10% then enter 10.").first);
-    auto [n, nTyped] = ask.figure("How many monthly payments will be made?");
+    auto [n, nTyped] = ask.months("How many monthly payments will be made?");
     int t = ask.timing("Will payments be made at the end of month?");
     double payment = checked(std::fabs(pmt(r / 12, n, debt, 0, t)));
     std::string text = "Amount of Debt or Loan\t" + money(debt) + "\r" + "Annual interest rate\t\t" +
@@ -209,6 +240,7 @@ Outcome FinanceCalculator::monthlyPayment() {
       rows.push_back(listingRow(k, payment, principal, interest));
     }
     o.listing = std::move(rows);
+  } catch (const Stopped&) {
   } catch (const Cancelled&) {
     dialogs_.message(kCancelled);
   } catch (const Failure&) {
@@ -257,11 +289,11 @@ Outcome FinanceCalculator::interestOwed() {
   try {
     double debt = ask.figure("How much is the debt or loan?").first;
     double r = annualRate(ask.figure("What is the annual percentage rate?\rIf 10% then enter 10.").first);
-    double n = ask.figure("How many monthly payments?").first;
+    double n = ask.months("How many monthly payments?").first;
     int t = ask.timing("Will payments be made at end of the month?");
-    double sum = 0;
-    for (int k = 1; k <= n; ++k) sum += ipmt(r / 12, k, n, -debt, 0, t);
+    double sum = interestTotal(r / 12, n, -debt, t);
     dialogs_.message("There is a total of " + money(checked(sum)) + " in interest for this debt or loan.");
+  } catch (const Stopped&) {
   } catch (...) {
     dialogs_.message(kCancelled);
     o.focusExit = false;
@@ -282,7 +314,7 @@ Outcome FinanceCalculator::interestRate() {
   try {
     double debt = ask.figure("How much is the debt?").first;
     double payment = ask.figure("What is the monthly payment?").first;
-    double n = ask.figure("How many monthly payments will be made?").first;
+    double n = ask.months("How many monthly payments will be made?").first;
     if (debt > n * payment) {
       dialogs_.message("Payments are less than loan amount");
       o.focusExit = true;
@@ -292,6 +324,8 @@ Outcome FinanceCalculator::interestRate() {
     double percent = checked(rate(n, -payment, debt, 0, t, 0.1)) * 12 * 100;
     // Two decimals: a whole percent could be half a point off the rate asked for.
     dialogs_.message("The interest rate is " + formatPlain(percent) + " percent.");
+  } catch (const Stopped&) {
+    o.focusExit = true;
   } catch (const Cancelled&) {
     dialogs_.message(std::string(kCancelled) + " 0");
   } catch (const Failure& f) {
@@ -312,10 +346,11 @@ Outcome FinanceCalculator::futureValue() {
   try {
     double saving = ask.figure("How much do you plan to save each month?").first;
     double r = annualRate(ask.figure("Enter the expected interest annual percentage rate.").first);
-    double n = ask.figure("For how many months do you expect to save?").first;
+    double n = ask.months("For how many months do you expect to save?").first;
     int t = ask.timing("Will payments be made at the end of the month?");
     double balance = ask.anyFigure("How much is in this savings account now?").first;
     dialogs_.message("This savings will be worth " + money(checked(fv(r / 12, n, -saving, -balance, t))) + ".");
+  } catch (const Stopped&) {
   } catch (...) {
     dialogs_.message(kCancelled);
   }
@@ -335,10 +370,10 @@ Outcome FinanceCalculator::depreciation() {
   try {
     auto [cost, costTyped] = ask.figure("What's the initial cost of the asset?");
     auto [salvage, salvageTyped] = ask.anyFigure("Enter the asset's value at end of its life.");
-    auto [months, monthsTyped] = ask.figure("What's the asset's useful life in months?");
+    auto [months, monthsTyped] = ask.months("What's the asset's useful life in months?");
     while (months < 12) {
       dialogs_.message("Asset life must be a year or more.");
-      std::tie(months, monthsTyped) = ask.figure("What's the asset's useful life in months?");
+      std::tie(months, monthsTyped) = ask.months("What's the asset's useful life in months?");
     }
     double life = std::ceil(months / 12);
     std::string range = "You must enter at least 1 but not more than " + numberText(life) + " years.";
@@ -355,6 +390,7 @@ Outcome FinanceCalculator::depreciation() {
                      ".\r\rStraight line depreciation is $" + money(checked(sln(cost, salvage, life))) +
                      " per year.\r\rSum-of-years depreciation for year " + y + " is $" +
                      money(checked(syd(cost, salvage, life, year))) + ".");
+  } catch (const Stopped&) {
   } catch (...) {
     dialogs_.message(kCancelled);
   }

@@ -23,6 +23,9 @@ std::optional<double> rate(double n, double pmt, double pv, double fv, int t, do
 double sln(double cost, double salvage, double life);
 double syd(double cost, double salvage, double life, double period);
 double ddb(double cost, double salvage, double life, double period);
+// The interest parts of payments 1 to n (whole payments only) of a debt pv repaid in n
+// periods: the sum of ipmt(r, k, n, pv, 0, t), in closed form.
+double interestTotal(double r, double n, double pv, int t);
 
 // An annual rate as typed: above 1 it is a percentage (10 is 10 %), else a fraction.
 double annualRate(double typed);

@@ -1,5 +1,6 @@
 #include "toolkit/binding.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -8,7 +9,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalBlocker>
+#include <optional>
 
 namespace nvq {
 
@@ -41,6 +44,31 @@ void showChoice(QComboBox* box, const std::string& value) {
   }
 }
 
+std::function<void(QWidget*)>& refusedSignalSlot() {
+  static std::function<void(QWidget*)> signal;
+  return signal;
+}
+
+// The figure a pasted text stands for once what only dresses it is gone: blanks and line
+// breaks, a leading "$", commas grouping the thousands of the whole part. No value when
+// anything else is left (a comma in another place, such as a decimal comma, is no dress).
+std::optional<QString> undressedFigure(const QString& pasted) {
+  QString s;
+  for (QChar c : pasted)
+    if (c.isPrint() && !c.isSpace()) s += c;
+  if (s.startsWith('$')) s.remove(0, 1);
+  const qsizetype point = s.indexOf('.');
+  QString whole = point < 0 ? s : s.left(point);
+  if (whole.contains(',')) {
+    static const QRegularExpression grouped("^[0-9]{1,3}(,[0-9]{3})+$");
+    if (!grouped.match(whole).hasMatch()) return std::nullopt;
+    s = whole.remove(',') + (point < 0 ? QString() : s.mid(point));
+  }
+  for (QChar c : s)
+    if (!((c >= '0' && c <= '9') || c == '.')) return std::nullopt;
+  return s;
+}
+
 // Watches what the user puts into a box. Text that comes in by another way than a typed
 // key (the context menu's Paste, the paste keys, the X11 selection, drag and drop, an input
 // method) is typed again, character by character, through the box's own key handling, when
@@ -67,6 +95,10 @@ class InputFilter : public QObject {
     if (retypes_) return;
     retypes_ = true;
     box_->installEventFilter(this);
+  }
+  void takeFigures() {
+    typeInserted();
+    figures_ = true;
   }
 
  protected:
@@ -119,9 +151,28 @@ class InputFilter : public QObject {
       cut();
       return;
     }
-    retype(before, head, before.size() - head - tail, inserted);
+    const qsizetype replaced = before.size() - head - tail;
+    if (figures_) {
+      retypeFigure(before, head, replaced, inserted);
+    } else {
+      retype(before, head, replaced, inserted);
+    }
     // Handlers that heard of the edit before this one read the box again.
     if (box_->text() != now) emit box_->textEdited(box_->text());
+  }
+
+  // A figure goes in whole, exactly as pasted less its dress, or not at all.
+  void retypeFigure(const QString& before, qsizetype at, qsizetype replaced, const QString& inserted) {
+    const std::optional<QString> figure = undressedFigure(inserted);
+    if (figure && !figure->isEmpty()) {
+      retype(before, at, replaced, *figure);
+      if (box_->text() == QString(before).replace(at, replaced, *figure)) return;
+    }
+    box_->setText(before);
+    if (replaced > 0) box_->setSelection(static_cast<int>(at), static_cast<int>(replaced));
+    else box_->setCursorPosition(static_cast<int>(at));
+    // Dress alone puts nothing in and changes nothing: no refusal.
+    if (!figure || !figure->isEmpty()) refusedSignal(box_);
   }
 
   // Puts the text back as it was and types the inserted characters where they went in,
@@ -162,6 +213,7 @@ class InputFilter : public QObject {
   QLineEdit* box_;
   int max_ = 0;
   bool retypes_ = false;
+  bool figures_ = false;
   bool retyping_ = false;
   QString typedKey_;
   QString last_;
@@ -266,5 +318,14 @@ int typedLengthLimit(const QLineEdit* box) {
 }
 
 void typeInsertedText(QLineEdit* box) { InputFilter::make(box)->typeInserted(); }
+
+void typeInsertedFigure(QLineEdit* box) { InputFilter::make(box)->takeFigures(); }
+
+void refusedSignal(QWidget* box) {
+  if (refusedSignalSlot()) refusedSignalSlot()(box);
+  else QApplication::beep();
+}
+
+void setRefusedSignal(std::function<void(QWidget*)> signal) { refusedSignalSlot() = std::move(signal); }
 
 }  // namespace nvq

@@ -17,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QWidget;
 
 namespace nvq {
 
@@ -65,5 +66,16 @@ int typedLengthLimit(const QLineEdit* box);
 // other control characters of that text are dropped. A drop enters the box first, as a
 // click would. The final text is reported again by textEdited.
 void typeInsertedText(QLineEdit* box);
+
+// The same for a box that takes a figure: what only dresses a figure (blanks, a leading "$",
+// commas that group thousands) is dropped first; a paste that the box's key handling or its
+// length limit would then change in any way (a sign, an exponent, letters, a second point,
+// digits beyond a limit) is refused whole with the refused signal, the box as it was.
+void typeInsertedFigure(QLineEdit* box);
+
+// The signal of a paste refused: the desktop's bell. Tests put their own in its place; an
+// empty function brings the bell back.
+void refusedSignal(QWidget* box);
+void setRefusedSignal(std::function<void(QWidget*)> signal);
 
 }  // namespace nvq

@@ -190,7 +190,7 @@ void CreditsPage::buildArea(Frame* area, int n) {
   for (QLineEdit* d : {desc1, desc2}) setTypedLengthLimit(d, kDescLimit);
   for (QLineEdit* a : {amount1, amount2}) setTypedLengthLimit(a, kAmountLimit);
   for (QLineEdit* t : {desc1, amount1, desc2, amount2}) t->installEventFilter(this);
-  for (QLineEdit* a : {amount1, amount2}) typeInsertedText(a);
+  for (QLineEdit* a : {amount1, amount2}) typeInsertedFigure(a);
   district->installEventFilter(this);
 }
 

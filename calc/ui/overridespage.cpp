@@ -137,7 +137,7 @@ void OverridesPage::build() {
             Text44, Text1,  Text2,  Text3,  Text4,  Text5,  Text6,  Text7,  Text8};
   for (QLineEdit* box : boxes_) {
     box->installEventFilter(this);
-    typeInsertedText(box);
+    typeInsertedFigure(box);
   }
   for (QLineEdit* box : {Text31, Text32, Text37, Text38, Text39, Text40, Text41, Text42, Text43,
                          Text44, Text73, Text74})

@@ -63,7 +63,7 @@ void installAmountKeyFilter(QLineEdit* box, Text* unknownField) {
     if (t == ".") return box->text().contains('.');
     return !(t.size() == 1 && t[0] >= '0' && t[0] <= '9');
   });
-  typeInsertedText(box);
+  typeInsertedFigure(box);
 }
 
 void formatOnLeaving(QLineEdit* box, std::function<Text*()> field) {

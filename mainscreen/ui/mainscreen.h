@@ -81,7 +81,7 @@ class MainScreen : public QWidget, public CalcOutput {
   void recalculate();
   // What each activation of the main screen re-applies.
   void activate();
-  // The close signal (Alt+F9): the program ends at once.
+  // The update checker's close signal: the program ends at once, without the exit question.
   void closeSignal();
   // Listens for the update checker's close signal, which only this user can send. False,
   // with the reason, when it cannot (another copy listens); the program runs on without it.

@@ -100,7 +100,7 @@ void MainScreen::connectAmountBoxes() {
   for (auto& [box, field] : amountFields_) {
     hook->watch(box);
     setTypedLengthLimit(box, kAmountTypedLength);
-    typeInsertedText(box);
+    typeInsertedFigure(box);
   }
 }
 

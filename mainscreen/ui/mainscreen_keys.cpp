@@ -50,8 +50,11 @@ int errorNumber(const std::exception& e) {
 bool MainScreen::keyPressed(QKeyEvent* e) {
   const bool alt = e->modifiers() & Qt::AltModifier;
   try {
+    // Typed by the user (several window managers also give it to minimise), Alt+F9 must not
+    // throw an unsaved case away: it asks as Exit does. The update checker reaches the
+    // program through its own close signal, which still ends it at once.
     if (e->key() == Qt::Key_F9 && alt) {
-      closeSignal();
+      close();
       return true;
     }
     if (e->key() == Qt::Key_F2 && alt) {

@@ -105,7 +105,7 @@ void WageCalculatorWindow::build() {
     for (const QLineEdit* b : col == 0 ? ncBoxes : cBoxes) {
       auto box = const_cast<QLineEdit*>(b);
       box->installEventFilter(this);
-      typeInsertedText(box);
+      typeInsertedFigure(box);
       // Only what the user types recomputes; the results follow the box at once.
       bool wageBox = box == Text2 || box == Text9;
       connect(box, &QLineEdit::textEdited, this, [this, col, wageBox] {

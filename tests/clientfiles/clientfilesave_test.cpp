@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "clientfiletestsupport.h"
@@ -237,6 +238,62 @@ TEST_F(SaveClientFile, AnEmptyNameSavesNothingSilently) {
   ScriptedDialogs dialogs;
   EXPECT_EQ(save("   ", dialogs).outcome, SaveOutcome::Cancelled);
   EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// What Windows-1252 cannot hold would come back as "?": the user is told where, before the
+// file is touched, and No keeps the old file.
+TEST_F(SaveClientFile, CharactersTheFileCannotHoldAreNamedFirst) {
+  ASSERT_TRUE(writeTextLines(path("case.nvq"), {"previous case"}));
+  case_.name1 = "Jörg Straße";               // all in Windows-1252: nothing to say
+  case_.name2 = "Łukasz Nowak";
+  case_.notes = "Hearing \u2192 March\nsecond line";
+  case_.pstreet = "12 Main St \u2116 4";
+  case_.qadclist = std::vector<std::string>{"Zoë \u263A"};
+  case_.affidavitlists.storeassetlist("REAL ESTATE", {"House \u2605"});
+  const std::vector<std::string> named = {"Main screen: Custodial Parent Name",
+                                          "Client Info: Street (noncustodial parent)",
+                                          "Client Info: Case Notes",
+                                          "Client Info: Qualified Additional Dependents",
+                                          "Affidavit: item lists"};
+  std::vector<std::string> entries = entriesAClientFileCannotHold(case_);
+  std::sort(entries.begin(), entries.end());
+  std::vector<std::string> want = named;
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(entries, want);
+
+  ScriptedDialogs no;
+  no.expectMessage("aready exists", Answer::Yes)
+      .expectMessage("These entries hold characters that a client file cannot keep:", Answer::No);
+  EXPECT_EQ(save(path("case.nvq"), no).outcome, SaveOutcome::Cancelled);
+  EXPECT_EQ(fileBytes(path("case.nvq")), "previous case\r\n");
+  ASSERT_EQ(no.shown().size(), 2u);
+  const auto& question = no.shown()[1];
+  for (const std::string& entry : named)
+    EXPECT_NE(question.text.find("    " + entry + "\r"), std::string::npos) << entry;
+  EXPECT_EQ(question.text.find("Non Custodial Parent Name"), std::string::npos);
+  EXPECT_NE(question.text.find("stored as \"?\""), std::string::npos);
+  EXPECT_EQ(question.title, "Norvane 2006");
+  EXPECT_EQ(question.buttons, Buttons::YesNo);
+  EXPECT_EQ(question.defaultButton, 2);
+
+  ScriptedDialogs yes;
+  yes.expectMessage("aready exists", Answer::Yes)
+      .expectMessage("cannot keep", Answer::Yes)
+      .expectMessage("has been saved");
+  EXPECT_EQ(save(path("case.nvq"), yes).outcome, SaveOutcome::Saved);
+  std::string bytes = fileBytes(path("case.nvq"));
+  EXPECT_NE(bytes.find("\r\n?ukasz Nowak\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("J\xF6rg Stra\xDF" "e\r\n"), std::string::npos);
+}
+
+// A case that Windows-1252 holds whole is saved without a question.
+TEST_F(SaveClientFile, ACaseTheFileHoldsIsSavedWithoutAQuestion) {
+  case_.name1 = "Renée Ångström";
+  case_.notes = "Fee \u20AC 300 \u2013 paid";  // the euro sign and the dash are in Windows-1252
+  EXPECT_TRUE(entriesAClientFileCannotHold(case_).empty());
+  ScriptedDialogs dialogs;
+  dialogs.expectMessage("has been saved");
+  EXPECT_EQ(save(path("plain.nvq"), dialogs).outcome, SaveOutcome::Saved);
 }
 
 }  // namespace

@@ -609,6 +609,31 @@ def xdg_open(j):
     j.exit(main, [PREVIEW])
 
 
+def alt_f9(j):
+    """Alt+F9 typed on the main screen asks the exit question; No keeps the program and the
+    case typed."""
+    d = j.d
+    j.prepared()
+    main = j.start()
+    type_names(d, main)
+    d.keys(main.w, "alt+F9")
+    box = d.expect("exit question after Alt+F9", [MAIN, EXIT_BOX])[EXIT_BOX]
+    d.keys(box, "alt+n")
+    d.expect("still running after No", [MAIN])
+    # The case is still there: the worksheet built from it names the parents (in capitals).
+    main.press("FORMS-PRINT")
+    d.expect("forms menu", [MAIN])
+    main.menu_row(0)
+    w = d.expect("worksheet preview", [MAIN, PREVIEW])
+    document = worksheet_text(d)
+    if "PAT DOE" not in document or "CHRIS DOE" not in document:
+        raise JourneyFailed("the case typed before Alt+F9 is gone")
+    d.keys(w[PREVIEW], "Escape")
+    d.wait(lambda: d.active() == main.w.wid, "the main screen to come to the front")
+    d.expect("back on the main screen", [MAIN, PREVIEW])
+    j.exit(main, [PREVIEW])
+
+
 EVERY_OTHER_YEAR = "NORVANE 2006"
 SHARED_CUSTODY = "Norvane 2006 - Shared Custody"
 
@@ -745,7 +770,7 @@ def every_window(j):
 
 JOURNEYS = {f.__name__: f for f in [first_start, lawyer_list, affidavit, password_file,
                                      form1_preview, scenarios, every_window, xdg_open,
-                                     unreadable_lawyer_list, two_copies]}
+                                     unreadable_lawyer_list, two_copies, alt_f9]}
 
 
 def main():

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "support/scripteddialogs.h"
 
 using namespace nvq;
@@ -183,4 +186,79 @@ TEST(FinanceCalculator, FutureValueAndDepreciation) {
   EXPECT_EQ(text.find("Depreciation of Assets\r\rInitial Cost:           10000 \r"), 0u) << text;
   EXPECT_NE(text.find("Straight line depreciation is $3,000.00 per year."), std::string::npos);
   EXPECT_NE(text.find("Sum-of-years depreciation for year 1 is $4,500.00."), std::string::npos);
+}
+
+// The closed forms give what the period-by-period definitions give.
+TEST(FinanceFunctions, ClosedFormsAgreeWithThePeriodByPeriodDefinitions) {
+  struct Loan {
+    double r, n, pv;
+    int t;
+  } loans[] = {{0.01, 12, -10000, 0}, {0.01, 12, -10000, 1}, {0.005, 360, -250000, 0},
+               {0.005, 360, -250000, 1}, {0, 24, -1200, 0},   {0.02, 12.5, -1000, 0},
+               {0.01, 1, -500, 1},       {0.01, 1200, -80000, 0}};
+  for (const Loan& l : loans) {
+    SCOPED_TRACE(std::to_string(l.r) + " " + std::to_string(l.n) + " " + std::to_string(l.t));
+    double sum = 0;
+    for (int k = 1; k <= l.n; ++k) sum += ipmt(l.r, k, l.n, l.pv, 0, l.t);
+    EXPECT_NEAR(interestTotal(l.r, l.n, l.pv, l.t), sum, 1e-6 * std::max(1.0, std::fabs(sum)));
+  }
+  EXPECT_EQ(interestTotal(0.01, 0.5, -1000, 0), 0);  // not one whole payment
+
+  struct Asset {
+    double cost, salvage, life;
+  } assets[] = {{10000, 1000, 5}, {10000, 5000, 5}, {10000, 0, 3},    {10000, -500, 4},
+                {10000, 1000, 1}, {10000, 1000, 2}, {10000, -20000, 1}, {1000, 5000, 5},
+                {-1000, 0, 5},    {10000, 1, 100}};
+  for (const Asset& a : assets) {
+    double book = a.cost;
+    for (int k = 1; k <= a.life + 2; ++k) {
+      SCOPED_TRACE(std::to_string(a.cost) + " " + std::to_string(a.salvage) + " " +
+                   std::to_string(a.life) + " year " + std::to_string(k));
+      double taken = std::max(0.0, std::min(book * 2 / a.life, book - a.salvage));
+      book -= taken;
+      EXPECT_NEAR(ddb(a.cost, a.salvage, a.life, k), taken, 1e-9 * std::fabs(a.cost) + 1e-12);
+    }
+  }
+  EXPECT_EQ(ddb(10000, 1000, 5, 0.5), 0);
+  EXPECT_EQ(ddb(10000, 1000, 5, 1e300), 0);  // far past the life: nothing left to take
+}
+
+// A count of months longer than any loan is refused in the calculator's words, however long.
+TEST(FinanceCalculator, CountsBeyondAHundredYearsAreRefused) {
+  const char* kRefusal = "This program can only calculate up to 100 years (1200 monthly periods).";
+  struct Calculation {
+    const char *heading, *first, *second, *months;
+    Outcome (FinanceCalculator::*run)();
+  } calculations[] = {
+      {"FIND THE INTEREST OWED", "debt", "rate", "How many monthly payments?", &FinanceCalculator::interestOwed},
+      {"FIND THE MONTHLY PAYMENT", "debt", "rate", "How many monthly payments will be made?",
+       &FinanceCalculator::monthlyPayment},
+      {"INTEREST ON A DEBT", "debt", "payment", "How many monthly payments will be made?",
+       &FinanceCalculator::interestRate},
+      {"FUTURE VALUE", "save each month", "rate", "For how many months do you expect to save?",
+       &FinanceCalculator::futureValue},
+      {"ASSET DEPRECIATION", "initial cost", "value at end of its life", "useful life in months",
+       &FinanceCalculator::depreciation},
+  };
+  for (const Calculation& c : calculations) {
+    for (const char* months : {"1201", "3000000000", "99999999999999999999"}) {
+      SCOPED_TRACE(std::string(c.heading) + ": " + months);
+      ScriptedDialogs d;
+      d.expectMessage(c.heading)
+          .expectInput(c.first, "10000").expectInput(c.second, "12")
+          .expectInput(c.months, months)
+          .expectMessage(kRefusal);
+      Outcome o = (FinanceCalculator(d).*c.run)();
+      EXPECT_TRUE(o.focusExit);
+      EXPECT_FALSE(o.listing);
+      EXPECT_EQ(d.shown().back().text, kRefusal);
+    }
+  }
+  // A hundred years is still answered.
+  ScriptedDialogs d;
+  d.expectMessage("FIND THE INTEREST OWED")
+      .expectInput("debt", "10000").expectInput("rate", "12").expectInput("How many monthly payments?", "1200")
+      .expectMessage("end of the month?", Answer::Yes)
+      .expectMessage("There is a total of ");
+  FinanceCalculator(d).interestOwed();
 }

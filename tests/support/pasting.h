@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include "toolkit/binding.h"
+
 namespace nvq::testing {
 
 enum class PasteWay { ContextMenu, Selection, Drop };
@@ -62,6 +64,13 @@ inline void dropOn(QLineEdit* box, const QString& text, QPoint at = {}) {
 
 // Puts `text` into the box by `way`. The context menu and the middle click paste where the
 // caret is (the context menu over the selection); a drop goes in at the box's right end.
+// Counts the refused signals (the bell of a refused paste) while it lives.
+struct RefusedSignals {
+  int count = 0;
+  RefusedSignals() { setRefusedSignal([this](QWidget*) { ++count; }); }
+  ~RefusedSignals() { setRefusedSignal({}); }
+};
+
 inline void paste(PasteWay way, QLineEdit* box, const QString& text) {
   switch (way) {
     case PasteWay::ContextMenu: pasteByContextMenu(box, text); break;

@@ -65,7 +65,7 @@ struct AmountBox {
   Text field;
   QLineEdit box;
   int keysSeen = 0;
-  AmountBox() {
+  explicit AmountBox(bool figures = false) {
     bindText(&box, field);
     box.installEventFilter(new EventHook(&box, [this](QObject*, QEvent* e) {
       if (e->type() != QEvent::KeyPress) return false;
@@ -78,7 +78,8 @@ struct AmountBox {
       return !(t.at(0) >= '0' && t.at(0) <= '9');
     }));
     setTypedLengthLimit(&box, 10);
-    typeInsertedText(&box);
+    if (figures) typeInsertedFigure(&box);
+    else typeInsertedText(&box);
     box.resize(200, 30);
     box.show();
     box.setFocus();
@@ -111,6 +112,46 @@ TEST(TypedInsertions, EveryWayPastedTextComesInItIsTypedThroughTheKeyFilterAndTh
       putIn(a.box, way, c.inserted);
       EXPECT_EQ(a.box.text(), c.after) << name(way) << ": " << c.inserted.toStdString();
       EXPECT_EQ(a.field.get(), c.after.toStdString()) << name(way) << ": " << c.inserted.toStdString();
+    }
+  }
+}
+
+// A box that takes figures drops their dress and takes the rest whole or refuses it whole,
+// however it comes in.
+TEST(TypedInsertions, APastedFigureGoesInWholeOrNotAtAll) {
+  struct Case {
+    QString before;
+    bool selectAll;
+    QString inserted;
+    QString after;
+    bool refused;
+  } cases[] = {
+      {"", false, "$52,000.00", "52000.00", false},
+      {"", false, " 1 200\n", "1200", false},
+      {"", false, "$ ", "", false},                 // dress alone: nothing to refuse
+      {"", false, "1e308", "", true},
+      {"", false, "-5000", "", true},
+      {"", false, "5000$", "", true},
+      {"", false, "1,50", "", true},
+      {"", false, "12345678901", "", true},         // past the limit
+      {"1.5", false, "2.5", "1.5", true},           // the box's own second-point rule
+      {"100.00", true, "7,5", "100.00", true},      // the selection stays as it was
+      {"100.00", true, "7.5", "7.5", false},
+  };
+  for (Way way : ways()) {
+    for (const auto& c : cases) {
+      if (c.selectAll && (way == Way::Drop || way == Way::Selection)) continue;
+      const std::string where = std::string(name(way)) + ": " + c.inserted.toStdString();
+      RefusedSignals refused;
+      AmountBox a(true);
+      a.field = c.before.toStdString();
+      if (c.selectAll) a.box.selectAll();
+      else a.box.end(false);
+      putIn(a.box, way, c.inserted);
+      EXPECT_EQ(a.box.text(), c.after) << where;
+      EXPECT_EQ(a.field.get(), c.after.toStdString()) << where;
+      EXPECT_EQ(refused.count, c.refused ? 1 : 0) << where;
+      if (c.selectAll && c.refused) EXPECT_EQ(a.box.selectedText(), c.before) << where;
     }
   }
 }

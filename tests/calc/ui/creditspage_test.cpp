@@ -201,6 +201,7 @@ TEST_F(Credits, PastedAmountsGoThroughTheKeyFilter) {
                                                 {page->Text4, &record.statecredit1},
                                                 {page->Text6, &record.fedcredit2},
                                                 {page->Text8, &record.statecredit2}};
+  RefusedSignals refused;
   for (PasteWay way : pasteWays()) {
     for (const auto& [box, field] : boxes) {
       const std::string where = std::string(pasteWayName(way)) + " into " + box->objectName().toStdString();
@@ -209,8 +210,15 @@ TEST_F(Credits, PastedAmountsGoThroughTheKeyFilter) {
       paste(way, box, "$1,500");
       EXPECT_EQ(box->text(), "1500") << where;
       *field = "";
-      paste(way, box, "12a3456789.25");  // eight digits before the point, ten characters
-      EXPECT_EQ(box->text(), "12345678.2") << where;
+      // A letter, nine digits before the point, eleven characters: each refuses the figure whole.
+      for (const char* changed : {"12a3.25", "123456789.2", "12345678.25"}) {
+        const int before = refused.count;
+        paste(way, box, changed);
+        EXPECT_EQ(box->text(), "") << where << ": " << changed;
+        EXPECT_EQ(field->get(), "") << where << ": " << changed;
+        EXPECT_EQ(refused.count, before + 1) << where << ": " << changed;
+      }
+      paste(way, box, "12,345,678.2");
       EXPECT_EQ(field->get(), "12345678.2") << where;
     }
   }

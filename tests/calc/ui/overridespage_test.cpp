@@ -99,6 +99,8 @@ TEST_F(Overrides, PastedTextGoesThroughTheKeyFilterOfAllTwentyBoxes) {
                                  page->Text41, page->Text42, page->Text43, page->Text44, page->Text73, page->Text74};
   QLineEdit* const childCareBoxes[] = {page->Text1, page->Text2, page->Text3, page->Text4,
                                        page->Text5, page->Text6, page->Text7, page->Text8};
+  RefusedSignals refused;
+  int refusals = 0;
   for (PasteWay way : pasteWays()) {
     for (int kind = 0; kind < 2; ++kind) {
       for (QLineEdit* box : kind == 0 ? std::vector<QLineEdit*>(std::begin(taxBoxes), std::end(taxBoxes))
@@ -106,17 +108,21 @@ TEST_F(Overrides, PastedTextGoesThroughTheKeyFilterOfAllTwentyBoxes) {
         const std::string where = std::string(pasteWayName(way)) + " into " + box->objectName().toStdString();
         box->setFocus(Qt::MouseFocusReason);
         box->clear();
-        paste(way, box, "-1,234.5.6 x");
-        EXPECT_EQ(box->text(), "1234.56") << where;
+        paste(way, box, "-1,234.5");  // a sign would be dropped: refused whole
+        EXPECT_EQ(box->text(), "") << where;
+        paste(way, box, "$ 1,234.5");
+        EXPECT_EQ(box->text(), "1234.5") << where;
         box->clear();
         paste(way, box, "123456789012");
-        // The tax boxes take ten characters, the child-care boxes any number.
-        EXPECT_EQ(box->text(), kind == 0 ? "1234567890" : "123456789012") << where;
+        // The tax boxes take ten characters, so refuse the figure; the child-care boxes take it.
+        EXPECT_EQ(box->text(), kind == 0 ? "" : "123456789012") << where;
+        refusals += kind == 0 ? 2 : 1;
+        EXPECT_EQ(refused.count, refusals) << where;
         leaveTo(page->Command2);
       }
     }
   }
-  EXPECT_EQ(record.fedtaxoverride1.get(), "1234567890.00");
+  EXPECT_EQ(record.fedtaxoverride1.get(), "");
   EXPECT_EQ(record.ccnetexpenseoverride2.get(), "123456789012.00");
 
   // The paste keys paste here, through the filter as well.

@@ -316,6 +316,7 @@ TEST_F(AffidavitWindowTest, PastedAmountsGoThroughTheKeyFilterOfEveryAmountBox) 
       {window->Text18, &record.reqspousalsupport, 32, 0},  {window->Text19, &record.reqattorneyfees, 32, 0},
   };
   const std::string digits = "12345678901.5";
+  RefusedSignals refused;
   for (PasteWay way : pasteWays()) {
     for (const Box& b : boxes) {
       const std::string where = std::string(pasteWayName(way)) + " into " + b.box->objectName().toStdString();
@@ -323,16 +324,26 @@ TEST_F(AffidavitWindowTest, PastedAmountsGoThroughTheKeyFilterOfEveryAmountBox) 
       b.box->setFocus();
       QCoreApplication::processEvents();
       *b.field = "";
-      paste(way, b.box, "$12,345,678,901.5 a");
-      EXPECT_EQ(b.field->get(), b.limit ? digits.substr(0, b.limit) : digits) << where;
+      // The dress goes; a figure longer than the box takes is refused whole.
+      const int before = refused.count;
+      paste(way, b.box, "$12,345,678,901.5 ");
+      const bool fits = !b.limit || static_cast<int>(digits.size()) <= b.limit;
+      EXPECT_EQ(b.field->get(), fits ? digits : "") << where;
       EXPECT_EQ(b.box->text().toStdString(), b.field->get()) << where;
+      EXPECT_EQ(refused.count, before + (fits ? 0 : 1)) << where;
+      *b.field = "12";
+      paste(way, b.box, "3a");  // a letter: nothing goes in
+      EXPECT_EQ(b.field->get(), "12") << where;
+      EXPECT_EQ(b.box->text(), "12") << where;
       *b.field = "";
     }
   }
-  // As typed, a "u" makes the asset values "Unknown".
+  // Typed, a "u" makes the asset values "Unknown"; pasted, it is a letter like any other.
   window->setSection(5);
   window->Text4->setFocus();
   paste(PasteWay::ContextMenu, window->Text4, "u");
+  EXPECT_EQ(record.assetvalue.get(), "");
+  QTest::keyClick(window->Text4, Qt::Key_U);
   EXPECT_EQ(record.assetvalue.get(), "Unknown");
 }
 

@@ -189,26 +189,46 @@ TEST_F(AmountEntry, PastedTextIsTakenAsIfTypedInEveryAmountBox) {
   }
 }
 
-TEST_F(AmountEntry, PastedTextMeetsTheWageRuleTheLimitAndTheFilter) {
+// A paste whose figure the box's rules would change is refused whole, with the bell; what
+// only dresses a figure is dropped.
+TEST_F(AmountEntry, PastedTextThatTheRulesWouldChangeIsRefusedWhole) {
   MainScreen& s = ready();
   chooseSection(2);
   struct Case {
     QLineEdit* box;
+    QString before;
     QString pasted;
-    QString shows;
+    QString shows;  // the box as it was: refused
   } cases[] = {
-      {s.Text3, "123,456,789.99", "12345678.9"},  // eight digits without a point, then the limit
-      {s.Text4, "123,456,789.99", "123456789."},   // ten characters
-      {s.Text5, "fifty dollars", ""},
-      {s.Text5, "1.2.3", "1.23"},
+      {s.Text5, "", "$ 52,000.00 ", "52000.00"},
+      {s.Text5, "", "1,234,567", "1234567"},
+      {s.Text5, "12", "5", "125"},
+      {s.Text5, "", "1e308", ""},
+      {s.Text5, "", "-5000", ""},
+      {s.Text5, "", "fifty dollars", ""},
+      {s.Text5, "", "1.2.3", ""},
+      {s.Text5, "", "1,5", ""},          // a decimal comma is no thousands comma
+      {s.Text5, "", "12,34.5", ""},
+      {s.Text5, "7.5", "2.5", "7.5"},    // a second point
+      {s.Text5, "", "12345678901", ""},  // more than ten characters
+      {s.Text4, "", "123456789.9", ""},  // eleven characters
+      {s.Text3, "", "123,456,789", ""},  // the wage rule: eight digits without a point
+      {s.Text3, "", "12,345,678.9", "12345678.9"},
   };
+  RefusedSignals refused;
   for (PasteWay way : pasteWays()) {
     for (const auto& c : cases) {
+      const std::string where = std::string(pasteWayName(way)) + ": " + c.pasted.toStdString();
       click(c.box);
       c.box->selectAll();
       key(Qt::Key_Backspace);
+      type(c.before.toStdString());
+      const int before = refused.count;
       paste(way, c.box, c.pasted);
-      EXPECT_EQ(c.box->text(), c.shows) << pasteWayName(way) << ": " << c.pasted.toStdString();
+      const bool refusal = c.shows == c.before;
+      EXPECT_EQ(c.box->text(), refusal ? c.before : c.shows) << where;
+      EXPECT_EQ(amountField(record, c.box->objectName())->get(), c.box->text().toStdString()) << where;
+      EXPECT_EQ(refused.count, before + (refusal ? 1 : 0)) << where;
       c.box->selectAll();
       key(Qt::Key_Backspace);
       key(Qt::Key_Return);  // left empty: recalculated, no period asked

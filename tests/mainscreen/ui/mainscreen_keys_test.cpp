@@ -305,15 +305,24 @@ TEST_F(Exit, WhileTheViewingWindowIsShownTheMainScreenClosesWithoutAsking) {
   EXPECT_TRUE(exists("~form1.tmp"));
 }
 
-TEST_F(Exit, AltF9EndsAtOnceAndLeavesTheFiles) {
+TEST_F(Exit, AltF9AsksAsExitDoes) {
   MainScreen& s = ready();
   leaveFiles();
-  click(s.List1);
+  chooseSection(2);
+  click(s.Text5);
+  type("1234");
+  dialogs.expectMessage("You are about to exit the program", Answer::No);
+  key(Qt::Key_F9, Qt::AltModifier);
+  EXPECT_EQ(ended, 0);
+  EXPECT_TRUE(s.isVisible());
+  EXPECT_EQ(s.Text5->text(), "1234");
+  EXPECT_TRUE(exists("~form1.tmp"));
+
+  dialogs.expectMessage("You are about to exit the program", Answer::Yes);
   key(Qt::Key_F9, Qt::AltModifier);
   EXPECT_EQ(ended, 1);
-  EXPECT_TRUE(dialogs.shown().empty());
-  EXPECT_TRUE(exists("~form1.tmp"));
-  EXPECT_TRUE(exists("nvqtemp.txt"));
+  EXPECT_FALSE(exists("~form1.tmp"));
+  EXPECT_FALSE(exists("nvqtemp.txt"));
 }
 
 }  // namespace

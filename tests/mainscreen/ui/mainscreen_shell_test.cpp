@@ -550,15 +550,17 @@ TEST_F(MainScreenShell, RememberWritesTheLawyerAndFirmValues) {
   EXPECT_FALSE(error.empty());
 }
 
-TEST_F(MainScreenShell, AltF9EndsTheProgramAtOnce) {
+TEST_F(MainScreenShell, AltF9AsksTheExitQuestionAndF9AloneDoesNothing) {
   MainScreen& s = loaded();
   s.show();
   s.Text3->setFocus();
+  dialogs.expectMessage("You are about to exit the program", Answer::No);
   QTest::keyClick(s.windowHandle(), Qt::Key_F9, Qt::AltModifier);
-  EXPECT_EQ(ended, 1);
-  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(dialogs.shown().size(), 1u);
   QTest::keyClick(s.windowHandle(), Qt::Key_F9);
-  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
 TEST_F(MainScreenShell, TheUpdateCheckersCloseSignalEndsTheProgram) {

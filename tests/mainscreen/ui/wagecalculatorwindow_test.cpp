@@ -78,15 +78,17 @@ TEST_F(WageCalculatorTest, PastedTextIsTakenAsTypedInAllEightBoxes) {
       const std::string where = std::string(pasteWayName(way)) + " into " + box->objectName().toStdString();
       box->setFocus(Qt::MouseFocusReason);
       box->clear();
-      paste(way, box, "1,234,567,890.55");  // eight digits before the point at most
+      paste(way, box, "12,345,678.55");  // eight digits before the point at most
       EXPECT_EQ(box->text(), "12345678.55") << where;
       box->clear();
-      paste(way, box, "forty");
-      EXPECT_EQ(box->text(), "") << where;
+      for (const char* changed : {"forty", "1,234,567,890.55", "40 hours"}) {
+        paste(way, box, changed);
+        EXPECT_EQ(box->text(), "") << where << ": " << changed;
+      }
     }
   }
   window.Text1->setFocus();
-  paste(PasteWay::ContextMenu, window.Text1, "40 hours");
+  paste(PasteWay::ContextMenu, window.Text1, " 40 ");
   window.Text2->setFocus();
   paste(PasteWay::ContextMenu, window.Text2, "$20.00");
   EXPECT_EQ(window.Label7->text(), "$41,600.00");  // the yearly income follows the pasted figures
