@@ -81,6 +81,9 @@ TEST_F(StandinTest, LauncherFallsBackToTheDesktopAndReportsAMissingDocument) {
   EXPECT_EQ(run("nvq-wp", {dir / "work/questionaire.rtf"}), 0);
   ASSERT_TRUE(waitForFile(opened));
   EXPECT_EQ(splitAtNul(readFile(opened)), Words{dir / "work/questionaire.rtf"});
+  const std::string said = readFile(dir / "stderr");
+  EXPECT_NE(said.find("The word processor you chose could not be started:\nC:\\PROGRA~1"), std::string::npos) << said;
+  EXPECT_NE(said.find("opened with " + dir / "bin/xdg-open" + " instead"), std::string::npos) << said;
 
   EXPECT_EQ(run("nvq-wp", {dir / "work/~gone.tmp"}), 1);
   EXPECT_EQ(run("nvq-wp", {}), 1);
