@@ -85,6 +85,27 @@ std::string onlyFigure(const std::string& text, const std::string& label) {
 
 std::string money(double v) { return formatMoney(v); }
 std::string plain(double v) { return formatPlain(v); }
+std::string grouped(double v) { return formatGrouped(v); }
+
+using Lines = std::vector<std::vector<std::string>>;
+
+// A figure of the calculation by its name and the parent (1 or 2): ("ftl", 2) is ftl2.
+double figure(const CalcState& s, const std::string& name, int parent = 0) {
+  const std::string wanted = parent ? name + std::to_string(parent) : name;
+  double value = -999999;
+  s.forEachVariable([&](const char* n, const Variant& v) {
+    if (wanted == n) value = v.num();
+  });
+  return value;
+}
+
+// A row that shows one figure of the calculation for each parent, in the format it prints.
+struct FigureRow {
+  const char* label;
+  const char* name;
+  std::string (*format)(double);
+  double per = 1;  // 12 for a monthly figure of a yearly one
+};
 
 // A small seeded generator of its own, so that the cases are the same on every library.
 class Cases {
@@ -202,6 +223,17 @@ class DocumentFigures : public Form1Fixture {
     for (const auto& figures : adjusted) EXPECT_EQ(figures, std::vector<std::string>{money(f.box)});
   }
 
+  // Rows of one line each, the noncustodial parent's figure first, the custodial parent's
+  // after it; in a table (`tabular`) the label opens its line and a tab follows it.
+  template <std::size_t N>
+  void expectSideBySide(const std::string& t, const FigureRow (&rows)[N], bool tabular) {
+    for (const FigureRow& row : rows)
+      EXPECT_EQ(figuresAfter(t, std::string(row.label) + (tabular ? "\t" : ""), tabular),
+                (Lines{{row.format(figure(calcstate, row.name, 1) / row.per),
+                        row.format(figure(calcstate, row.name, 2) / row.per)}}))
+          << row.label;
+  }
+
   void checkWorksheetForm1(const Figures& f) {
     WorksheetForm1(real).doform1();
     const std::string t = plainText(fhh());
@@ -211,6 +243,25 @@ class DocumentFigures : public Form1Fixture {
     const bool custodialPetitions = caserecord.petitioner.get() == "C";
     EXPECT_EQ(onlyFigure(t, "Average Monthly Income: (Petitioner)"), money(custodialPetitions ? f.nmi2 : f.nmi1));
     EXPECT_EQ(onlyFigure(t, "Average Monthly Income: (Respondent)"), money(custodialPetitions ? f.nmi1 : f.nmi2));
+    // Sections I and II: the petitioner's figures, then the respondent's.
+    const int petitioner = custodialPetitions ? 2 : 1, respondent = 3 - petitioner;
+    const FigureRow rows[] = {{"TOTAL:", "ti", money},
+                              {"Gross Annual Taxable Income:", "syr", money},
+                              {"less personal exemptions,", "fpe", grouped},
+                              {"Net taxable income - federal:", "ntif", money},
+                              {"Final federal tax liability:", "ftl", grouped},
+                              {"Net taxable income - state:", "ntis", money},
+                              {"State tax liability (tables):", "stl", money},
+                              {"less pers/dep. credits:", "iacred", grouped},
+                              {"Annual earned income:", "ficayr", money},
+                              {"Annual Social Security and Medicare tax liability", "ficatax", grouped},
+                              {"additional qualified dependents:", "add", grouped},
+                              {"Net child care expenses:", "ncce", grouped},
+                              {"Net Annual Income:", "nai", money}};
+    for (const FigureRow& row : rows)
+      EXPECT_EQ(figuresAfter(t, row.label), (Lines{{row.format(figure(calcstate, row.name, petitioner))},
+                                                   {row.format(figure(calcstate, row.name, respondent))}}))
+          << row.label;
     EXPECT_EQ(onlyFigure(t, "Guideline monthly amount of support"), money(f.msa));
     EXPECT_EQ(onlyFigure(t, "Guideline weekly amount of support"), money(f.msa * 12 / 52));
     const auto adjusted = figuresAfter(t, "Guideline Monthly Amount - Adjusted");
@@ -230,6 +281,15 @@ class DocumentFigures : public Form1Fixture {
     const std::size_t fewer = all.find("VIII.");
     ASSERT_NE(fewer, std::string::npos);
     const std::string t = all.substr(0, fewer);
+    const FigureRow rows[] = {{"Noncustodial Parent Income:", "ti", money},
+                              {"Total Gross Monthly Income:", "ti", money, 12},
+                              {"Federal Income Tax:", "ftl", grouped, 12},
+                              {"State Income Tax:", "estl", grouped, 12},
+                              {"Social Security:", "ficatax", grouped, 12}};
+    expectSideBySide(t, rows, false);
+    EXPECT_EQ(figuresAfter(t, "appropriate inc. tax credit):"), (Lines{{grouped(calcstate.ncce2.num() / 12)}}));
+    EXPECT_EQ(figuresAfter(t, "Dependents Deduction:", true),
+              (Lines{{grouped(calcstate.add1.num() / 12)}, {grouped(calcstate.add2.num() / 12)}}));
     EXPECT_EQ(figuresAfter(t, "Total Net Monthly Income:", true),
               (std::vector<std::vector<std::string>>{{money(f.nmi1), money(f.nmi2)}}));
     EXPECT_EQ(onlyFigure(t, "Noncustodial Parent's Total Net Monthly Income:"), money(f.nmi1));
@@ -266,6 +326,31 @@ class DocumentFigures : public Form1Fixture {
     const std::string all = plainText(fhh());
     const std::string t = all.substr(0, all.find("EFFECTS OF CLAIMING"));
     SCOPED_TRACE("analysis");
+    const FigureRow rows[] = {{"TOTAL INCOME:", "ti", plain},
+                              {"Federal Income", "fyr", plain},
+                              {"Personal Exemptions Value", "fpe", plain},
+                              {"Federal Standard Deduction", "fs", plain},
+                              {"Net Federal Taxable Income", "ntif", plain},
+                              {"Beginning Federal Tax Liability", "bftl", plain},
+                              {"Final Federal Tax Liability", "ftl", plain},
+                              {"State Income", "syr", plain},
+                              {"-less federal tax liability", "ftl", plain},
+                              {"-less state standard deduction", "iowasd", plain},
+                              {"Net Iowa Taxable Income", "ntis", plain},
+                              {"Beginning Iowa Tax Liability", "stl", plain},
+                              {"- less Iowa pers/dep credits", "iacred", plain},
+                              {"FICA Income", "ficayr", plain},
+                              {"Total FICA Liability", "ficatax", plain},
+                              {"Qualified Additional Dependents", "add", plain},
+                              {"Net Child Care Expenses", "ncce", plain},
+                              {"Total Other Annual Liabilities", "toad", plain},
+                              {"Total Income", "ti", plain},
+                              {"- less federal Tax Liability", "ftl", plain},
+                              {"- less state Tax Liability", "estl", plain},
+                              {"- less FICA Liability", "ficatax", plain},
+                              {"- less Other Annual Liabilities", "toad", plain},
+                              {"Net Annual Income", "nai", plain}};
+    expectSideBySide(t, rows, true);
     EXPECT_EQ(figuresAfter(t, "Net Monthly Income", true),
               (std::vector<std::vector<std::string>>{{plain(f.nmi1), plain(f.nmi2)}}));
     EXPECT_EQ(onlyFigure(t, "Monthly Child Support Amount"), plain(f.msa));
