@@ -542,20 +542,12 @@ void Calculator::guidelineSupport() {
   if (state_.v != 6) showSupport(state_.msa.num());
   handOff(state_.msa.num());
 
-  const std::string& visit = record_.visitdays.get();
-  if (visit.size() > 2 && visit[0] != '0' && state_.mincs.num() != 1) {
-    double msa = state_.msa.num();
-    double emsa = msa - visitationRate(visit) * msa;
-    showSupport(emsa);
-    double floor = visitationFloor(m);
-    if (floor > 0 && below(emsa, floor)) {
-      // The floor keeps a visitation credit from cutting the support too far; it never
-      // makes the support larger than it is without the credit.
-      emsa = std::min(floor, msa);
-      showSupport(emsa);
-    }
-    state_.emsa = emsa;
-    handOff(emsa);
+  const VisitationCredit credit =
+      visitationCredit(state_.msa.num(), state_.mincs.num() == 1, record_.visitdays.get(), m);
+  if (credit.applies) {
+    showSupport(credit.adjusted);
+    state_.emsa = credit.adjusted;
+    handOff(credit.adjusted);
   }
 
   if (!supportShown_) showSupport(state_.msa.num());

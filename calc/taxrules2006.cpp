@@ -217,4 +217,22 @@ double visitationRate(std::string_view visitdays) {
   return 0;
 }
 
+VisitationCredit visitationCredit(double msa, bool minimumOrder, std::string_view visitdays,
+                                  double supportChildren) {
+  VisitationCredit c;
+  c.adjusted = msa;
+  c.applies = visitdays.size() > 2 && visitdays[0] != '0' && !minimumOrder;
+  if (!c.applies) return c;
+  const double rate = visitationRate(visitdays);
+  c.percent = static_cast<int>(std::lround(rate * 100));
+  c.reduction = rate * msa;
+  c.adjusted = msa - c.reduction;
+  const double floor = visitationFloor(supportChildren);
+  if (floor > 0 && below(c.adjusted, floor)) {
+    c.adjusted = std::min(floor, msa);
+    c.minimum = true;
+  }
+  return c;
+}
+
 }  // namespace nvq::tax2006

@@ -75,4 +75,19 @@ double visitationFloor(double supportChildren);
 // The extraordinary visitation credit rate by the visitation class text.
 double visitationRate(std::string_view visitdays);
 
+// The extraordinary visitation credit on a monthly support, as the calculation gives it and
+// every document prints it.
+struct VisitationCredit {
+  bool applies = false;   // a class above "0 to 127" and no minimum order
+  int percent = 0;        // 15, 20 or 25 (0 for a class not listed)
+  double reduction = 0;   // the credit: percent of the support
+  double adjusted = 0;    // the support less the credit, raised to the floor; the support itself
+                          // when the credit does not apply
+  bool minimum = false;   // the floor was applied
+};
+// No credit on a minimum order; the floor never raises the support above the amount
+// without the credit.
+VisitationCredit visitationCredit(double msa, bool minimumOrder, std::string_view visitdays,
+                                  double supportChildren);
+
 }  // namespace nvq::tax2006

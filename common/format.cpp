@@ -9,9 +9,10 @@ namespace nvq {
 double readAmount(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  // One sign may lead, as the old program read amounts: "+500" is 500, "-500" is -500.
   bool negative = false;
-  if (i < text.size() && text[i] == '-') {
-    negative = true;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    negative = text[i] == '-';
     ++i;
   }
   std::string digits;

@@ -9,8 +9,8 @@
 
 namespace nvq {
 
-// Reads an amount as typed: leading blanks, an optional minus, the leading digits with at
-// most one point. Empty or other text reads as 0.
+// Reads an amount as typed: leading blanks, an optional plus or minus, the leading digits
+// with at most one point. Empty or other text reads as 0.
 double readAmount(std::string_view text);
 
 // The value rounded to `decimals` places, as plain digits ("-1234.57"; "0.00" for 0).

@@ -167,10 +167,10 @@ void AnalysisReport::guidelineAmount() {
     line("\\plain\\fs20\\f0 ** Otherwise, " + percentNumber(s.gp) + "% of $" + formatGrouped(s.nmi1.num()) +
          " would be $" + formatGrouped(s.nmi1.num() * s.gp.num()));
   }
+  // As on the worksheets: a minimum order has no adjustment to show.
+  const VisitationAdjustment adj = adjustForVisitation(s, r);
+  if (!adj.applies) return;
   const std::string& visitdays = r.visitdays.get();
-  if (!extraordinaryVisitation(visitdays)) return;
-  // Worked out here from the amount, without the minimum-support test of the worksheets.
-  const VisitationAdjustment adj = adjustForVisitation(s.msa.num(), visitdays, amount(r.childrenforsupport));
   line("\\par");
   line("\\b Extraordinary visition\\b0\\par");
   add(kOneColumn);

@@ -97,13 +97,13 @@ void WorksheetForm1::sectionIV() {
   const std::string& visitdays = r.visitdays.get();
   line("\\pard \\tx360\\plain\\f0\\fs20\\b IV.  EXTRAORDINARY VISITATION ADJUSTMENT " + yearMark());
   add("\\b0  \\par\\tab (only if court-ordered visitation exceeds 127 overnights per year) ");
-  if (beginsWith(visitdays, "0")) {
+  // A minimum order gets no credit, as the calculation gives none.
+  const VisitationAdjustment adj = adjustForVisitation(s, r);
+  if (!adj.applies) {
     line(" - None\\par\\par");
     return;
   }
   line("\\par\\par ");
-  const VisitationAdjustment adj =
-      adjustForVisitation(s.msa.num(), visitdays, readAmount(r.childrenforsupport.get()));
   line("\\pard \\tx360\\tqr\\tx7450\\plain\\fs20\\f0 A.\\tab  Guideline amount of child support\\tab\\f2 " +
        money(s.msa) + "\\par");
   line("\\pard \\tx360\\plain\\fs20\\f0 B.\\tab  Number of court-ordered visitation overnights with the "

@@ -21,19 +21,13 @@ const std::string kDateAndSignature = "\\plain\\f0\\fs18\\tab Date:  " + std::st
                                       std::string(39, '_') + "\\par";
 const std::string kPreparerLine = std::string(31, '_') + "       Date: " + std::string(24, '_') + "\\par\\par\\par";
 
-// The adjustment applies unless the minimum support is in force or the bracket is the
-// first one.
-bool adjustmentApplies(const CalcState& s, const std::string& visitdays) {
-  return s.mincs.num() != 1 && extraordinaryVisitation(visitdays);
-}
-
 }  // namespace
 
 void WorksheetForm2::pageTwoToSectionVIII() {
   const CalcState& s = c_.calcstate;
   const Caserecord& r = c_.caserecord;
   const std::string settings = "\\pard \\tx360\\tx1500\\tx2000\\tx3800\\tx4500\\pard \\tx360";
-  if (!adjustmentApplies(s, r.visitdays.get())) {
+  if (!adjustForVisitation(s, r).applies) {
     line(settings + "\\plain\\f0\\fs18 V.\\tab Extraordinary Visitation Adjustment - None\\par\\par");
   } else {
     line(settings + "\\plain\\f0\\fs18 V.\\tab Extraordinary Visitation Adjustment\\par\\par");
@@ -55,8 +49,7 @@ void WorksheetForm2::visitationBlock() {
   const CalcState& s = c_.calcstate;
   const Caserecord& r = c_.caserecord;
   const std::string& visitdays = r.visitdays.get();
-  const VisitationAdjustment adj =
-      adjustForVisitation(s.msa.num(), visitdays, readAmount(r.childrenforsupport.get()));
+  const VisitationAdjustment adj = adjustForVisitation(s, r);
   line("\\pard \\tx360\\tx720\\tqr\\tx6000\\plain\\f0\\fs18 \\tab A.\\tab Guideline amount of child support\\tab " +
        money(s.msa) + "\\par");
   line("\\pard \\tx360\\tx720\\plain\\f0\\fs18 \\tab B.\\tab Number of court-ordered visitation overnights\\par");
@@ -110,7 +103,7 @@ void WorksheetForm2::fewerChildrenRun(bool second) {
   }
   const std::string percent = percentNumber(s.gp);
   const std::string children = rtfEscape(r.childrenforsupport.get());
-  const bool adjusts = adjustmentApplies(s, r.visitdays.get());
+  const bool adjusts = adjustForVisitation(s, r).applies;
   if (second) line("\\pard \\tx720\\tx2000");
   line("\\pard \\tx720\\tx2000\\plain\\f0\\fs18\\tab\\ul Number of children\\ulnone :  " + children + "\\par\\par");
   line(std::string("\\plain\\f0\\fs18\\tab ") + (second ? "VIII-c." : "VIII-a.") +
@@ -124,8 +117,7 @@ void WorksheetForm2::fewerChildrenRun(bool second) {
   if (!adjusts) {
     line("\\par");
   } else {
-    const VisitationAdjustment adj =
-        adjustForVisitation(s.msa.num(), r.visitdays.get(), readAmount(r.childrenforsupport.get()));
+    const VisitationAdjustment adj = adjustForVisitation(s, r);
     line("  /  " + money(adj.adjusted) + " Adjusted");
     if (adj.minimum) {
       if (second) add(" (minimum)");

@@ -15,22 +15,9 @@ bool beginsWith(const std::string& text, const char* prefix) { return text.rfind
 
 bool extraordinaryVisitation(const std::string& visitdays) { return !beginsWith(visitdays, "0"); }
 
-double visitationFloor(double children) {
-  return children > 3 ? 125 : children == 3 ? 100 : children == 2 ? 75 : children == 1 ? 50 : 0;
-}
-
-VisitationAdjustment adjustForVisitation(double msa, const std::string& visitdays, double children) {
-  VisitationAdjustment a;
-  a.percent = beginsWith(visitdays, "128")   ? 15
-              : beginsWith(visitdays, "148") ? 20
-              : beginsWith(visitdays, "167") ? 25
-                                             : 0;
-  a.reduction = msa * a.percent / 100;
-  a.adjusted = msa - a.reduction;
-  const double floor = visitationFloor(children);
-  a.minimum = a.adjusted < floor;
-  if (a.minimum) a.adjusted = floor;
-  return a;
+VisitationAdjustment adjustForVisitation(const CalcState& s, const Caserecord& r) {
+  return tax2006::visitationCredit(s.msa.num(), s.mincs.num() == 1, r.visitdays.get(),
+                                   readAmount(r.childrenforsupport.get()));
 }
 
 int noncustodialMedicalShare(double nmi1, double nmi2) {

@@ -4,6 +4,7 @@
 // percentage as it is joined into text, the split custody figures by party.
 #include <string>
 
+#include "calc/taxrules2006.h"
 #include "common/variant.h"
 
 namespace nvq {
@@ -14,20 +15,12 @@ struct MainScreenState;
 
 bool beginsWith(const std::string& text, const char* prefix);
 
-// The adjustment for the visitation bracket: the bracket "0 to 127" (or any bracket not
-// listed) has none.
-struct VisitationAdjustment {
-  int percent = 0;         // 15, 20 or 25
-  double reduction = 0;    // percent of the guideline amount
-  double adjusted = 0;     // the amount less the reduction, raised to the floor
-  bool minimum = false;    // the floor was applied
-};
-
 // The extraordinary visitation brackets are every bracket but the first ("0 to 127").
 bool extraordinaryVisitation(const std::string& visitdays);
-// 50, 75 or 100 for one to three children, 125 above three; no floor below one child.
-double visitationFloor(double children);
-VisitationAdjustment adjustForVisitation(double msa, const std::string& visitdays, double children);
+// The visitation adjustment of the case as it stands, the same the calculation gave the
+// support box: none on a minimum order, and never above the support without it.
+using VisitationAdjustment = tax2006::VisitationCredit;
+VisitationAdjustment adjustForVisitation(const CalcState& s, const Caserecord& r);
 
 // The noncustodial parent's share of uncovered medical expenses, in whole percent: the
 // share of the two net incomes taken on its 15-digit form, a half going to the even

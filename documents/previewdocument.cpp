@@ -8,6 +8,13 @@ std::string documentErrorText(const DocumentKind& kind, int errorNumber, int ste
   return std::string(kind.messageText) + std::to_string(errorNumber) + ", " + std::to_string(step);
 }
 
+std::string documentTitle(const std::string& fileName) {
+  using namespace documentkinds;
+  for (const DocumentKind* kind : {&kWorksheetForm1, &kWorksheetForm2, &kCoverPage, &kFinancialAffidavit, &kAnalysis})
+    if (fileName == kind->tempName || fileName.starts_with(kind->retryPrefix)) return kind->title;
+  return fileName;
+}
+
 namespace {
 
 bool inUse(const DocumentKind& kind, int error) {

@@ -16,24 +16,25 @@ struct DocumentKind {
   const char* retryPrefix;  // "~form1 at ": the time of day and ".tmp" follow
   bool retriesError75;      // besides 70, is error 75 taken as "file in use"?
   const char* messageText;  // the message before the error number and step
+  const char* title;        // the name a clerk knows it by: the print job's and the PDF's title
 };
 
 namespace documentkinds {
 inline constexpr DocumentKind kWorksheetForm1{
     "~form1.tmp", "~form1 at ", false,
-    "An error occured generating Worksheet Form #1.  Error code: "};
+    "An error occured generating Worksheet Form #1.  Error code: ", "Worksheet Form 1"};
 inline constexpr DocumentKind kWorksheetForm2{
     "~form2.tmp", "~form2 at ", false,
-    "An error occured generating Worksheet Form #2.  Error code: "};
+    "An error occured generating Worksheet Form #2.  Error code: ", "Worksheet Form 2"};
 inline constexpr DocumentKind kCoverPage{
     "~Cover_Page.tmp", "~Cover_Page_at_", true,
-    "An error occured generating the Cover Page.  Error code: "};
+    "An error occured generating the Cover Page.  Error code: ", "Cover Page"};
 inline constexpr DocumentKind kFinancialAffidavit{
     "~Financial_Affidavit.tmp", "~Financial_Affidavit_at_", true,
-    "An error occured generating the Financial Affidavit.  Error code: "};
+    "An error occured generating the Financial Affidavit.  Error code: ", "Financial Affidavit"};
 inline constexpr DocumentKind kAnalysis{
     "~analysis.tmp", "~analysis at ", false,
-    "An error occured generating the analysis. Error code: "};
+    "An error occured generating the analysis. Error code: ", "Tax and Guideline Analysis"};
 }  // namespace documentkinds
 
 // Steps of the document frame, named in the error messages.
@@ -43,6 +44,10 @@ inline constexpr int kWriteFile = 555;
 inline constexpr int kLoadPreview = 556;
 inline constexpr int kStartWordProcessor = 557;
 }  // namespace documentstep
+
+// The title of the document written under `fileName` (its own name or a time-stamped one);
+// a file of no document kind keeps its name.
+std::string documentTitle(const std::string& fileName);
 
 // The document's message: its text, the error number, ", " and the step.
 std::string documentErrorText(const DocumentKind& kind, int errorNumber, int step);

@@ -180,7 +180,9 @@ OpenResult openInWordProcessor(const std::string& document, const std::optional<
     return result;
   }
 
+  const std::vector<std::string> chosen = choiceLine ? splitCommandLine(*choiceLine) : std::vector<std::string>{};
   std::string tried;
+  std::string chosenFailure;
   for (const auto& command : handOverCommands(choiceLine)) {
     std::vector<std::string> args(command.begin() + 1, command.end());
     args.push_back(*handed);
@@ -188,9 +190,17 @@ OpenResult openInWordProcessor(const std::string& document, const std::optional<
     if (r) {
       result.opened = true;
       result.openedPath = *handed;
+      // The user chose a word processor and gets another: say why, or the choice seems
+      // ignored.
+      if (!chosenFailure.empty())
+        result.message = "The word processor you chose could not be started:\r" + chosenFailure +
+                         "\r\rThe document was opened with " + joinCommandLine(command) +
+                         " instead.  Choose another with \"Select A Word Processor\" of the FORMS-PRINT menu.";
       return result;
     }
     tried += "\r" + joinCommandLine(command) + ": " + r.reason;
+    if (!chosen.empty() && command == chosen && chosenFailure.empty())
+      chosenFailure = joinCommandLine(command) + ": " + r.reason;
   }
   // Nobody will read the copy: it goes now, not a day later.
   fs::remove_all(fs::path(*handed).parent_path(), ec);

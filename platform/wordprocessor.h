@@ -67,12 +67,15 @@ inline constexpr std::chrono::milliseconds kStartWatch{3000};
 struct OpenResult {
   bool opened = false;
   std::string openedPath;  // the file the word processor was given
-  std::string message;     // for the user when nothing could be opened (CR between lines)
+  // For the user (CR between lines): why nothing could be opened, or, when the document
+  // was opened, that the chosen word processor could not be started; empty otherwise.
+  std::string message;
 };
 // Opens `document` with the first of handOverCommands(choiceLine) that starts: one that
-// cannot be started, or ends at once with a failure, gives way to the next. When none
-// starts, the message names each command tried and why it failed, and the private copy is
-// removed again.
+// cannot be started, or ends at once with a failure, gives way to the next. When the stored
+// choice gave way and another opened the document, the message says so once, naming both.
+// When none starts, the message names each command tried and why it failed, and the
+// private copy is removed again.
 OpenResult openInWordProcessor(const std::string& document, const std::optional<std::string>& choiceLine,
                                ProgramStarter& starter, const std::string& tempBase = {});
 

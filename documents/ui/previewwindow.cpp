@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "common/textfile.h"
+#include "documents/previewdocument.h"
 #include "documents/ui/printerlist.h"
 #include "toolkit/activation.h"
 #include "toolkit/twips.h"
@@ -29,6 +30,11 @@
 namespace nvq {
 
 namespace {
+
+// The print queue and the PDF file show the document's name, not its temporary file's.
+QString printTitle(const QString& fileName) {
+  return QString::fromStdString(documentTitle(fileName.trimmed().toStdString()));
+}
 
 // The actions of this window ignore their own failures; none may take the program down.
 template <class F>
@@ -339,7 +345,7 @@ void PreviewWindow::printDocument() {
       return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(fileName());
+    printer.setDocName(printTitle(fileName()));
     bool ok = printers_.setUp(printer, currentPrinter_.deviceName) &&
               richtext::printOnLetterPages(*doc_, printer);
     if (!ok) dialogs_.message(std::to_string(kPrinterError) + " 0");
@@ -376,7 +382,7 @@ bool PreviewWindow::saveAsPdf() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(draft);
-    printer.setDocName(fileName());
+    printer.setDocName(printTitle(fileName()));
     written = richtext::printOnLetterPages(*doc_, printer);
   }
   // The PDF engine reports a file it could not open only by leaving nothing behind.

@@ -1,7 +1,11 @@
 #include "documents/ui/printerlist.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 
@@ -23,7 +27,15 @@ PrinterList::PrinterList(std::string programFolder, Printers& printers,
   QFont f(QStringLiteral("Liberation Sans"));
   f.setPointSizeF(8.25);
   setFont(f);
-  const QSize client = twips::clientSizeOfWindow(kDesignWidth, kDesignHeight);
+  QSize client = twips::clientSizeOfWindow(kDesignWidth, kDesignHeight);
+  // The window manager writes the caption in its own bold font beside the window's icon
+  // and up to three buttons, each wider than the bar is high; at the designed width
+  // "Printer Selection" would be cut short.
+  QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  titleFont.setBold(true);
+  titleFont.setPointSizeF(std::max(10.0, titleFont.pointSizeF()));
+  const QFontMetrics title(titleFont);
+  client.setWidth(std::max(client.width(), title.horizontalAdvance(windowTitle()) + 8 * title.height()));
   setFixedSize(client);
   move(twips::toPixelsX(kDesignLeft), twips::toPixelsY(kDesignTop));
 

@@ -1,6 +1,7 @@
 // nvq-wp: the word-processor launcher. Its command line is the path of one document; it
 // opens that document in the word processor named in "nvqwpcheck.txt", else in one it
-// finds, else through the desktop, and says so when none of them starts.
+// finds, else through the desktop; it says so when none of them starts, and when the named
+// one could not be started and another opened the document.
 #include <string>
 #include <vector>
 
@@ -22,9 +23,7 @@ int main(int argc, char** argv) {
 
   LinuxProgramStarter starter;
   OpenResult result = openInWordProcessor(document, choice, starter);
-  if (!result.opened) {
-    nvq::showStandaloneMessage(result.message);
-    return 1;
-  }
-  return 0;
+  // Opened or not, what went wrong is said; the word processor is already on its way.
+  if (!result.message.empty()) nvq::showStandaloneMessage(result.message);
+  return result.opened ? 0 : 1;
 }

@@ -436,6 +436,18 @@ TEST_F(Calc, FicaOverrideLeavesTheSelfEmploymentDeduction) {
   EXPECT_EQ(state.ntif1.num(), taxable);
 }
 
+// Older client files and hand-edited ones may write amounts with a leading plus.
+TEST_F(Calc, SignedAmountsFromAClientFileReadAsTheirNumber) {
+  record.wage1 = "+30000.00";
+  record.fedtaxoverride1 = "+500";
+  record.ficaoverride1 = "-0";
+  auto& calc = fixtureSchedule();
+  calc.calc();
+  EXPECT_NEAR(state.fyr1.num(), 30000, kExact);
+  EXPECT_EQ(state.ftl1.num(), 500);
+  EXPECT_EQ(state.ficatax1.num(), 0);
+}
+
 TEST_F(Calc, OtherIncomeCountsByItsFlags) {
   record.wage1 = "30000.00";
   record.otheramounta1 = "1000.00";

@@ -64,7 +64,9 @@ TEST(Format, ReadAmountTakesLeadingDigitsWithOnePoint) {
     double value;
   } cases[] = {{"", 0},         {"abc", 0},       {"1234.56", 1234.56}, {"12.3.4", 12.3},
                {"  42", 42},    {"5000abc", 5000}, {".5", 0.5},         {".", 0},
-               {"1,234", 1},    {"-7.5", -7.5},   {"$10", 0},           {"0012", 12}};
+               {"1,234", 1},    {"-7.5", -7.5},   {"$10", 0},           {"0012", 12},
+               {"+500", 500},   {" +7.5", 7.5},   {"+", 0},             {"+-5", 0},
+               {"--5", 0},      {"+ 5", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_DOUBLE_EQ(nvq::readAmount(c.text), c.value);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculator.h"
 #include "documents/worksheetform1.h"
 #include "documents/worksheetform2.h"
 #include "support/scripteddialogs.h"
@@ -152,6 +153,16 @@ class Form1Fixture : public ::testing::Test, public DocumentParts {
   }
 
   WorksheetForm1 builder() { return WorksheetForm1(context); }
+  // The same parts over a real calculation in place of the stand-in.
+  DocumentContext calculatingContext(Calculator& calculator) {
+    return DocumentContext{caserecord,     calcstate, mainscreen, options,
+                           twentypercent,  everyOtherYear, sharedCustody, dialogs,
+                           viewer,         [&calculator] {
+                             calculator.calc();
+                             return calculator.lastRunFailed() ? 53 : 0;
+                           },
+                           [] { return 0; }, fixedClock};
+  }
   const std::string& fhh() const { return calcstate.fhh; }
   std::string written(const std::string& name = "~form1.tmp") const {
     return readFileBytes(folder.path() + name);

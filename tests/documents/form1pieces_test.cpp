@@ -272,15 +272,31 @@ const PieceCase kCases[] = {
           R"(\pard \tx720\plain\f0\fs20\tab * Minimum child support under guidelines\par)"},
      {"Weekly Amount"}},
 
+    // The floor of 125 for four children never lifts the support above the amount without
+    // the credit.
     {"VisitationFloorForFourChildren",
      [](Form1Fixture& f) {
        f.caserecord.childrenforsupport = "4";
        f.caserecord.visitdays = "167 and more";
-       set(f, [](CalcState& s) { s.msa = 100; });
+       set(f, [](CalcState& s) { s.msa = 110; });
      },
-     {R"(Percentage:\tab\f2 25%\par)", R"(Adjustment:\tab $25.00\par)", R"(Adjusted\tab $125.00\par)",
+     {R"(Percentage:\tab\f2 25%\par)", R"(Adjustment:\tab $27.50\par)", R"(Adjusted\tab $110.00\par)",
       "* Minimum child support under guidelines"},
-     {}},
+     {"$125.00"}},
+
+    // A minimum order gets no visitation credit, so section IV has none to show.
+    {"NoVisitationAdjustmentOnAMinimumOrder",
+     [](Form1Fixture& f) {
+       f.caserecord.childrenforsupport = "4";
+       f.caserecord.visitdays = "167 and more";
+       set(f, [](CalcState& s) {
+         s.msa = 100;
+         s.gp = 0;
+         s.mincs = 1;
+       });
+     },
+     {R"(overnights per year)  - None\par\par)"},
+     {"$125.00", "Guideline Monthly Amount - Adjusted", "* Minimum child support"}},
 
     {"SplitCustodyWithTheCustodialParentPetitioning",
      [](Form1Fixture& f) {

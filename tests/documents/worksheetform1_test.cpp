@@ -123,13 +123,7 @@ class Form1FromTheCalculation : public Form1Fixture {
   TwentyPercentFlags twenty;
   Calculator calculator{caserecord, calcstate, mainscreen, twenty, output, dialogs,
                         NVQ_SOURCE_DIR "/tests/calc/data", folder.path() + "xnvqnet06.dat"};
-  DocumentContext real{caserecord, calcstate, mainscreen, options, twentypercent, everyOtherYear,
-                       sharedCustody, dialogs, viewer,
-                       [this] {
-                         calculator.calc();
-                         return calculator.lastRunFailed() ? 53 : 0;
-                       },
-                       [] { return 0; }, fixedClock};
+  DocumentContext real = calculatingContext(calculator);
 };
 
 TEST_F(Form1FromTheCalculation, TheSurtaxRowNamesTheRateOfThisRun) {

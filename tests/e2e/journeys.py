@@ -10,6 +10,7 @@ Controls are reached where the windows place them, in twips at 96 dots per inch.
 
 import argparse
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -634,6 +635,46 @@ def alt_f9(j):
     j.exit(main, [PREVIEW])
 
 
+PRINTER_SELECTION = "[box] Printer Selection"
+
+
+def printer_selection(j):
+    """The preview's Select Printer: the list is a fixed dialog over the preview whose title
+    the window manager shows whole."""
+    d = j.d
+    j.prepared()
+    main = start_on_case(j, "xnvq06-full.nvq")
+    main.press("FORMS-PRINT")
+    d.expect("forms menu", [MAIN])
+    main.menu_row(0)  # Worksheet Form #1
+    preview = d.expect("worksheet preview", [MAIN, PREVIEW])[PREVIEW]
+    d.click(preview, 408, 8)  # Options
+    menu = d.expect("options menu", [MAIN, PREVIEW, "Norvane 2006"])["Norvane 2006"]
+    d.click(menu, 60, 30)  # Select Printer, the second of its five rows
+    printers = d.expect("printer list", [MAIN, PREVIEW, PRINTER_SELECTION])[PRINTER_SELECTION]
+    if printers.owner != int(preview.wid):
+        raise JourneyFailed("the printer list does not stand over the preview")
+    props = d._x(["xprop", "-id", printers.wid, "WM_NORMAL_HINTS", "_NET_WM_ALLOWED_ACTIONS",
+                  "_NET_FRAME_EXTENTS"])
+    sizes = re.findall(r"program specified (minimum|maximum) size: (\d+ by \d+)", props)
+    if len(sizes) != 2 or sizes[0][1] != sizes[1][1]:
+        raise JourneyFailed("the printer list is not of a fixed size: %s" % props)
+    for action in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE"):
+        if action in props:
+            raise JourneyFailed("the window manager offers %s for the printer list" % action)
+    # Beside the caption the title bar holds the window's icon and three buttons, with their
+    # gaps some six times as wide as the bar is high; the caption's bold letters take some
+    # 7.5 pixels each.
+    bar = int(re.search(r"_NET_FRAME_EXTENTS\(CARDINAL\) = \d+, \d+, (\d+)", props).group(1))
+    width = d.geometry(printers)[2]
+    if width - 6 * bar < 7.5 * len("Printer Selection"):
+        raise JourneyFailed("the printer list, %d pixels wide, cuts its title short" % width)
+    d.keys(printers, "Escape")
+    d.expect("printer list closed", [MAIN, PREVIEW])
+    d.click(preview, 525, 8)  # RETURN
+    d.wait(lambda: d.active() == main.w.wid, "the main screen to come to the front")
+    j.exit(main, [PREVIEW])
+
 EVERY_OTHER_YEAR = "NORVANE 2006"
 SHARED_CUSTODY = "Norvane 2006 - Shared Custody"
 
@@ -770,7 +811,7 @@ def every_window(j):
 
 JOURNEYS = {f.__name__: f for f in [first_start, lawyer_list, affidavit, password_file,
                                      form1_preview, scenarios, every_window, xdg_open,
-                                     unreadable_lawyer_list, two_copies, alt_f9]}
+                                     unreadable_lawyer_list, two_copies, alt_f9, printer_selection]}
 
 
 def main():

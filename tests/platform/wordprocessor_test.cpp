@@ -176,6 +176,30 @@ TEST_F(LauncherTest, DesktopDefaultWhenNothingOrSomethingUnusableIsChosen) {
   }
 }
 
+// A chosen word processor that fails while another opens the document is said once,
+// naming the chosen one, why it failed and the one that opened the document; a choice that
+// opens it, or no choice at all, gives no word.
+TEST_F(LauncherTest, AFallBackFromTheChosenWordProcessorIsSaidOnce) {
+  writeScript(dir / "bin/libreoffice", "");
+  starter.fail("/opt/wp/writer", ENOENT).fail(dir / "bin/libreoffice", ENOEXEC);
+  OpenResult r = openInWordProcessor(document, std::string("/opt/wp/writer --norestore"), starter, dir / "tmp");
+  ASSERT_TRUE(r.opened) << r.message;
+  EXPECT_EQ(starter.calls().back().program, opener());
+  EXPECT_EQ(r.message.rfind("The word processor you chose could not be started:\r/opt/wp/writer --norestore: ", 0), 0u)
+      << r.message;
+  EXPECT_NE(r.message.find(std::strerror(ENOENT)), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("opened with " + opener() + " instead"), std::string::npos) << r.message;
+  EXPECT_EQ(r.message.find("could not be started"), r.message.rfind("could not be started")) << "said once";
+  EXPECT_EQ(r.message.find("libreoffice"), std::string::npos) << "only the chosen one is named as failed";
+
+  for (std::optional<std::string> choice : {std::optional<std::string>(opener()), std::optional<std::string>(),
+                                            std::optional<std::string>("")}) {
+    OpenResult quiet = openInWordProcessor(document, choice, starter, dir / "tmp");
+    ASSERT_TRUE(quiet.opened);
+    EXPECT_EQ(quiet.message, "");
+  }
+}
+
 TEST_F(LauncherTest, RelativePathIsMadeAbsolute) {
   std::string before = std::filesystem::current_path().string();
   std::filesystem::current_path(dir.path() / "program");

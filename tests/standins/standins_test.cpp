@@ -85,6 +85,9 @@ TEST_F(StandinTest, LauncherFallsBackToTheDesktopAndReportsAMissingDocument) {
   EXPECT_NE(args[0], dir / "work/questionaire.rtf") << "the blank form itself is never handed over";
   EXPECT_EQ(std::filesystem::path(args[0]).filename(), "questionaire.rtf");
   EXPECT_EQ(readFile(args[0]), "{\\rtf1 q}");
+  const std::string said = readFile(dir / "stderr");
+  EXPECT_NE(said.find("The word processor you chose could not be started:\nC:\\PROGRA~1"), std::string::npos) << said;
+  EXPECT_NE(said.find("opened with " + dir / "bin/xdg-open" + " instead"), std::string::npos) << said;
 
   EXPECT_EQ(run("nvq-wp", {dir / "work/~gone.tmp"}), 1);
   EXPECT_EQ(run("nvq-wp", {}), 1);

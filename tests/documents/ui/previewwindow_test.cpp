@@ -279,6 +279,35 @@ TEST_F(PreviewWindowTest, PrintAsksThenPrintsEveryPageOnTheCurrentPrinter) {
   EXPECT_EQ(pdfPageCount(printers.pdfPath("Front Desk")), 3);
 }
 
+// The print job and the saved PDF carry the document's name, whichever file it was written
+// under, so a clerk knows the job in the printer's queue.
+TEST_F(PreviewWindowTest, ThePrintJobAndThePdfAreTitledWithTheDocumentsName) {
+  ScriptedFileDialogs files;
+  window->fileDialogs = &files;
+  const struct {
+    const char* file;
+    const char* title;
+  } cases[] = {{"~form1.tmp", "Worksheet Form 1"},
+               {"~Financial_Affidavit_at_3-07-09PM.tmp", "Financial Affidavit"},
+               {"~form2 at 3-07-09PM.tmp", "Worksheet Form 2"},
+               {"~analysis.tmp", "Tax and Guideline Analysis"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    ASSERT_TRUE(load(c.file));
+    current.deviceName.clear();
+    dialogs.expectMessage("This will print a draft copy", Answer::Yes);
+    window->printDocument();
+    EXPECT_EQ(pdfTitle(printers.pdfPath("")), QString::fromUtf8(c.title));
+
+    current.deviceName = CurrentPrinter::kSaveAsPdf;
+    dialogs.expectMessage("This will print a draft copy", Answer::Yes).expectMessage("The pages have been saved");
+    files.expectSave(file("saved.pdf"));
+    std::filesystem::remove(file("saved.pdf"));
+    window->printDocument();
+    EXPECT_EQ(pdfTitle(QString::fromStdString(file("saved.pdf"))), QString::fromUtf8(c.title));
+  }
+}
+
 TEST_F(PreviewWindowTest, APrinterThatFailsGivesTheNumberAndZero) {
   ASSERT_TRUE(load());
   printers.fail = true;

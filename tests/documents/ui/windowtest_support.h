@@ -40,6 +40,29 @@ class PdfPrinters : public Printers {
   }
 };
 
+// The title in the PDF file's information: a literal string, in UTF-16 after its byte
+// order mark or in plain bytes.
+inline QString pdfTitle(const QString& path) {
+  QFile pdf(path);
+  if (!pdf.open(QIODevice::ReadOnly)) return QStringLiteral("(no file)");
+  const QByteArray bytes = pdf.readAll();
+  qsizetype at = bytes.indexOf("/Title");
+  if (at < 0) return QStringLiteral("(no title)");
+  at = bytes.indexOf('(', at);
+  QByteArray raw;
+  for (qsizetype i = at + 1; at >= 0 && i < bytes.size() && bytes[i] != ')'; ++i) {
+    if (bytes[i] == '\\' && i + 1 < bytes.size()) ++i;
+    raw += bytes[i];
+  }
+  if (raw.startsWith("\xfe\xff")) {
+    QString text;
+    for (qsizetype i = 2; i + 1 < raw.size(); i += 2)
+      text += QChar(static_cast<char16_t>((static_cast<unsigned char>(raw[i]) << 8) | static_cast<unsigned char>(raw[i + 1])));
+    return text;
+  }
+  return QString::fromLatin1(raw);
+}
+
 inline int pdfPageCount(const QString& path) {
   QFile pdf(path);
   if (!pdf.open(QIODevice::ReadOnly)) return -1;
