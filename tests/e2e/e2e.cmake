@@ -8,7 +8,8 @@ set_target_properties(e2e_expected_support PROPERTIES RUNTIME_OUTPUT_DIRECTORY $
 target_link_libraries(e2e_expected_support PRIVATE nvq_core)
 add_dependencies(e2e_expected_support nvq_data)
 
-set(NVQ_E2E_JOURNEYS first_start lawyer_list affidavit password_file form1_preview every_window scenarios)
+set(NVQ_E2E_JOURNEYS first_start lawyer_list affidavit password_file form1_preview every_window scenarios
+    focus_follows_mouse icon_message_above_chooser)
 foreach(journey ${NVQ_E2E_JOURNEYS})
   add_test(NAME e2e_${journey}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/journeys.py ${journey}
