@@ -120,6 +120,7 @@ void Calculator::calc() noexcept {
   if (running_) return;
   running_ = true;
   lastRunFailed_ = false;
+  scheduleProblem_.clear();
   try {
     run();
   } catch (...) {
@@ -515,7 +516,10 @@ void Calculator::guidelineSupport() {
     state_.gp = 0;
     state_.msa = 0;
     ScheduleLookup found = schedule_.lookup(children, ceilWhole(nmi2), ceilWhole(nmi1));
-    if (!found.found()) throw CalcFailure{};
+    if (!found.found()) {
+      scheduleProblem_ = scheduleProblemText(schedule_.folder(), schedule_.filePath(children), found.status);
+      throw CalcFailure{};
+    }
     double gp = found.percent / 100;
     state_.gp = gp;
     // Above 10,000 a month the percentage for the income is applied to 10,000.

@@ -88,6 +88,7 @@ class Calculator {
   bool running_ = false;
   bool lastRunFailed_ = false;
   bool supportShown_ = false;
+  std::string scheduleProblem_;  // the last run's, for the recovery's first question
 };
 
 // The path file of the program-folder recovery: the Windows program's "c:\xnvqnet06.dat",

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 #include "common/textfile.h"
 
@@ -115,6 +118,33 @@ ScheduleLookup searchSchedule(std::string_view text, double custodialIncome,
   // Custodial incomes above the last bound use the last record.
   if (custodialIncome > record[0]) percent = record[field - 1];
   return {ScheduleStatus::Found, percent};
+}
+
+std::string scheduleProblemText(const std::string& folder, const std::string& failedFile, ScheduleStatus status) {
+  if (status == ScheduleStatus::Found) return {};
+  std::string dir = folder;
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  std::vector<std::string> missing;
+  for (int n = 1; n <= 5; ++n) {
+    std::string name = "nvqnoc" + std::to_string(n);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(dir + name, ec)) missing.push_back(name);
+  }
+  if (!missing.empty()) {
+    std::string names;
+    for (std::size_t i = 0; i < missing.size(); ++i)
+      names += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + ("\"" + missing[i] + "\"");
+    return std::string(missing.size() == 1 ? "The guideline schedule file " : "The guideline schedule files ") +
+           names + (missing.size() == 1 ? " is" : " are") + " missing from the folder " + dir +
+           "\r\rThe support cannot be computed without " + (missing.size() == 1 ? "it" : "them") +
+           ". Install the official schedule files "
+           "\"nvqnoc1\" to \"nvqnoc5\" in that folder.";
+  }
+  const char* why = status == ScheduleStatus::EndsEarly    ? "it ends before the schedule does"
+                    : status == ScheduleStatus::NotANumber ? "it holds a value that is not a number"
+                                                           : "it cannot be read";
+  return "The guideline schedule file " + failedFile + " cannot be used: " + why +
+         ".\r\rThe support cannot be computed until it is replaced by the official file.";
 }
 
 GuidelineSchedule::GuidelineSchedule(std::string programFolder) : folder_(std::move(programFolder)) {

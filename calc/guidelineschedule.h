@@ -42,6 +42,12 @@ int scheduleField(double noncustodialIncome);
 ScheduleLookup searchSchedule(std::string_view text, double custodialIncome,
                               double noncustodialIncome);
 
+// For the user, after a lookup in `failedFile` ended with `status`: which of the five
+// schedule files are missing from `folder` (the folder named as it is, since a path on
+// Linux is case-sensitive), or why the one that was read cannot be used. Empty for a
+// lookup that found its percentage.
+std::string scheduleProblemText(const std::string& folder, const std::string& failedFile, ScheduleStatus status);
+
 class GuidelineSchedule {
  public:
   explicit GuidelineSchedule(std::string programFolder);
@@ -50,6 +56,7 @@ class GuidelineSchedule {
   // more as five.
   static std::string fileName(double supportChildren);
   std::string filePath(double supportChildren) const;
+  const std::string& folder() const { return folder_; }
 
   ScheduleLookup lookup(double supportChildren, double custodialIncome,
                         double noncustodialIncome);

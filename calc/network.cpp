@@ -49,6 +49,9 @@ void Calculator::network() {
     return;
   }
 
+  // The question alone does not say what is wrong; a missing schedule file is by far the
+  // likeliest cause, and the user can put it right once told which files and where.
+  if (!scheduleProblem_.empty()) dialogs_.message(scheduleProblem_, Buttons::OK, Icon::Exclamation);
   Answer onNetwork =
       dialogs_.message("ARE YOU ON A NETWORK?", Buttons::YesNo, Icon::None, 1, "Configuration");
   if (onNetwork == Answer::No) {

@@ -173,7 +173,6 @@ void markSuggestedItemsPlaced(Caserecord& r) {
   for (int i = 0; i < kExpenseCategoryCount - 1; ++i) r.suggesteditemsplaced[i] = "-1";
 }
 
-std::string upperPath(const std::string& path) { return upperCase(path); }
 
 std::string damagedMessage(const std::string& path, const std::string& reason) {
   std::string why = reason;
@@ -411,7 +410,7 @@ ClientFileResult openClientFile(const std::string& path, OpenSource source,
     case ReadProblem::None:
       break;
     case ReadProblem::Missing:
-      refuse(r, OpenProblem::NotFound, upperPath(path) + "  -  NOT FOUND", dialogs);
+      refuse(r, OpenProblem::NotFound, path + "  -  NOT FOUND", dialogs);
       return r;
     case ReadProblem::TooLarge:
       refuse(r, OpenProblem::NotAClientFile,

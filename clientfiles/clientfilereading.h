@@ -33,7 +33,6 @@ void markSuggestedItemsPlaced(Caserecord& r);
 
 // Texts of the messages a failed open shows.
 std::string damagedMessage(const std::string& path, const std::string& reason);
-std::string upperPath(const std::string& path);
 inline constexpr const char* kWrongPassword = "The password you entered was not correct!";
 inline constexpr const char* kPasswordPrompt =
     "This file is password protected. \r\rPlease enter the password...";

@@ -195,11 +195,11 @@ SaveResult saveClientFile(const SaveRequest& request, const Caserecord& casereco
   state.f2save = result.path;
   if (renamed)
     dialogs.message("The file name will be saved with the extension NVQ.\r\rYour data file has been renamed to " +
-                    clientfile::upperPath(result.path));
+                    result.path);
 
   std::error_code ec;
   bool existed = std::filesystem::exists(result.path, ec);
-  if (existed && !dialogs.confirmDestructive("The file " + clientfile::upperPath(result.path) +
+  if (existed && !dialogs.confirmDestructive("The file " + result.path +
                                                  " aready exists.\r\rAre you absolutely sure you want to overwrite it?",
                                              "Overwrite file?"))
     return result;
@@ -258,7 +258,7 @@ SaveResult saveClientFile(const SaveRequest& request, const Caserecord& casereco
 
   state.f7old = 0;
   if (request.refreshFileList) request.refreshFileList();
-  dialogs.message("The file  " + clientfile::upperPath(result.path) + "  has been saved", Buttons::OK, Icon::None,
+  dialogs.message("The file  " + result.path + "  has been saved", Buttons::OK, Icon::None,
                   1, "File Saved Successfully");
   if (request.refreshFileList) request.refreshFileList();
   return result;

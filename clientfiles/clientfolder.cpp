@@ -78,7 +78,7 @@ DeleteOutcome deleteClientFile(const std::string& folder, const std::string& hig
     dialogs.message("Highlight the file you wish to delete and then click delete again to delete that file.");
     return DeleteOutcome::NothingHighlighted;
   }
-  if (!dialogs.confirmDestructive("Do you wish to delete the file... \r" + clientfile::upperPath(highlighted) + "?",
+  if (!dialogs.confirmDestructive("Do you wish to delete the file... \r" + highlighted + "?",
                                   "DELETING FILE!"))
     return DeleteOutcome::Declined;
   // The list only holds names of its own folder; anything that would reach outside it is

@@ -25,12 +25,6 @@ std::string withoutTrailingSlash(std::string s) {
   return s;
 }
 
-std::string capitals(std::string s) {
-  for (auto& c : s)
-    if (static_cast<unsigned char>(c) < 0x80) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 }  // namespace
 
 const std::array<ColourChoice, 5>& colourChoices() {
@@ -113,8 +107,10 @@ AboutTexts aboutTexts(const std::string& firmname, const std::string& clientFold
   for (const auto& line : contact) t.textBlock += line + cr;
   t.textBlock += siteAddress + cr + cr;
 
-  t.folderText = "Current file directory:  " + capitals(clientFolder) + crlf + "Calculation Directory: " +
-                 capitals(withoutTrailingSlash(programFolder)) + crlf + crlf +
+  // The folders as they are named: on Linux a name's case is part of it, so capitals (the
+  // Windows program's way) would name folders that do not exist.
+  t.folderText = "Current file directory:  " + clientFolder + crlf + "Calculation Directory: " +
+                 withoutTrailingSlash(programFolder) + crlf + crlf +
                  "This program was updated on November 29, 2006   3:27pm" + crlf + crlf;
   if (!history) return t;
   for (const auto& line : *history) t.folderText += line + crlf;

@@ -1,5 +1,7 @@
 #include "platform/webaddress.h"
 
+#include <chrono>
+
 #include "common/textcase.h"
 
 namespace nvq::platform {
@@ -46,10 +48,16 @@ WebAddressResult openWebAddress(const std::string& address, ProgramStarter& star
     return result;
   }
   auto opener = findInPath("xdg-open");
-  StartResult r = starter.start(opener ? *opener : std::string("xdg-open"), {address});
+  // xdg-open that finds no browser ends at once with a failing status; only a watch sees
+  // that, and without it the user's click would simply come to nothing.
+  constexpr std::chrono::milliseconds kOpenerWatch{3000};
+  StartResult r = starter.startAndWatch(opener ? *opener : std::string("xdg-open"), {address}, kOpenerWatch);
   if (!r) {
+    const std::string why = r.error == 0 ? "found no web browser for it (" + r.reason + ")"
+                                         : "could not be started: " + r.reason;
     result.message = "Unable to open the web address " + shown(address) +
-                     "\r\rThe desktop's opener (xdg-open) could not be started: " + r.reason;
+                     "\r\rThe desktop's opener (xdg-open) " + why +
+                     ".\r\rChoose a default web browser in the desktop's settings, or open the address in a browser yourself.";
     return result;
   }
   result.opened = true;

@@ -1,7 +1,9 @@
 #include "toolkit/activation.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
+#include <QInputEvent>
 #include <QWidget>
 
 #include "toolkit/twips.h"
@@ -17,6 +19,30 @@ namespace {
 // How long the owner of a closed box may take to get its activation back before a window
 // activated in its place counts after all (a window manager that refuses the request).
 constexpr int kReturnGraceMs = 500;
+
+// How far the pointer may stray from where the user's last click or key left it and still
+// be a hand at rest: a window the program activates in answer to it is not the pointer's.
+constexpr int kRestingPointer = 4;
+
+bool isInputEnd(QEvent::Type type) {
+  return type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease || type == QEvent::TouchEnd ||
+         type == QEvent::TabletRelease;
+}
+
+bool isUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:  // a shortcut takes its key before any KeyPress
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 WindowActivation::WindowActivation() : returnTimer_(new QTimer(this)) {
@@ -63,6 +89,8 @@ void WindowActivation::windowActivated(QWidget* window) {
     if (openBoxes_ == 0) returning_->activateWindow();
     return;
   }
+  if (window == shownByProgram_) shownByProgram_ = nullptr;
+  held_ = nullptr;
   if (window == current_ && !currentHidden_) return;
   QWidget* before = current_;
   current_ = window;
@@ -72,6 +100,29 @@ void WindowActivation::windowActivated(QWidget* window) {
   }
   // The handlers may have untracked the window; look it up again.
   if (Tracked* t = find(window); t && t->onActivate) t->onActivate();
+}
+
+bool WindowActivation::heldByPointer(QWidget* window) const {
+  // Only a change away from a window still shown can close something; a box, the grace
+  // after one and a window the program has just shown keep their own rules.
+  if (!current_ || currentHidden_ || !current_->isVisible() || window == current_) return false;
+  if (openBoxes_ > 0 || returning_ || window == shownByProgram_) return false;
+  if (!window->isVisible()) return false;
+  bool tracked = false, leavingMatters = false;
+  for (const Tracked& t : tracked_) {
+    tracked = tracked || t.window == window;
+    leavingMatters = leavingMatters || (t.window == current_ && t.onDeactivate);
+  }
+  // Only leaving a window that goes or changes when left needs the user's word for it.
+  if (!tracked || !leavingMatters) return false;
+  // On X11 the pointer's place is known (elsewhere nothing is held). The window manager
+  // followed the pointer when the pointer is in the window and was moved there since the
+  // user's last click or key; a click to focus comes right after and lets it count.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) return false;
+  const QPoint pointer = QCursor::pos(window->screen());
+  if (!window->frameGeometry().contains(pointer)) return false;
+  return !pointerAtInput_ || (pointer - *pointerAtInput_).manhattanLength() > kRestingPointer;
 }
 
 void WindowActivation::boxOpened() {
@@ -123,8 +174,24 @@ QWidget* WindowActivation::lastShownWindow() const {
 }
 
 bool WindowActivation::eventFilter(QObject* watched, QEvent* event) {
+  if (isUserInput(event->type()) || isInputEnd(event->type())) {
+    if (event->isPointerEvent())
+      pointerAtInput_ = static_cast<QPointerEvent*>(event)->points().value(0).globalPosition().toPoint();
+    else if (QGuiApplication::platformName() == QLatin1String("xcb"))
+      pointerAtInput_ = QCursor::pos();
+  }
+  if (held_ && isUserInput(event->type())) {
+    // The user's click or key in the window the pointer had focused: now it is the change
+    // of window, counted before the window handles the input.
+    if (auto w = qobject_cast<QWidget*>(watched); w && w->window() == held_) windowActivated(held_);
+  }
   if (event->type() == QEvent::WindowActivate) {
-    if (auto w = qobject_cast<QWidget*>(watched); w && w->isWindow()) windowActivated(w);
+    if (auto w = qobject_cast<QWidget*>(watched); w && w->isWindow()) {
+      if (event->spontaneous() && heldByPointer(w))
+        held_ = w;
+      else
+        windowActivated(w);
+    }
   } else if (event->type() == QEvent::Show) {
     auto w = qobject_cast<QWidget*>(watched);
     const Qt::WindowType type = w ? w->windowType() : Qt::Widget;
@@ -137,12 +204,20 @@ bool WindowActivation::eventFilter(QObject* watched, QEvent* event) {
         returnTimer_->stop();
       }
       if (Tracked* t = find(w); t && !event->spontaneous()) {
+        shownByProgram_ = w;
         if (t->onShow) t->onShow();
         twips::fitToAvailableArea(w);
       }
     }
   } else if (event->type() == QEvent::Hide) {
-    if (watched == current_) currentHidden_ = true;
+    if (watched == current_) {
+      currentHidden_ = true;
+      // The window manager gave the focus to the held window before; it will not again.
+      if (held_)
+        QMetaObject::invokeMethod(this, [this] {
+          if (held_ && held_->isVisible() && QApplication::activeWindow() == held_) windowActivated(held_);
+        }, Qt::QueuedConnection);
+    }
     // The owner went away before it had its activation back: what came meanwhile counts.
     if (returning_ && watched == returning_)
       QMetaObject::invokeMethod(this, [this] { endReturn(); }, Qt::QueuedConnection);

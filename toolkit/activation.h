@@ -7,9 +7,11 @@
 // on a real window system a focus change asked for before a window was hidden can arrive
 // after it, and its Activate would then close the window that is shown in its place.
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -39,6 +41,13 @@ class WindowActivation : public QObject {
   // visible; null when none is.
   QWidget* lastShownWindow() const;
 
+  // A window manager that gives the focus to the window under the pointer (focus follows
+  // mouse) activates each window of the program the pointer crosses. Such an activation is
+  // not the user's change of window until the user clicks or types in that window; till
+  // then it is held, and the window the user works in stays the program's window. The
+  // program's own activations come in answer to a click or key, with the pointer at rest,
+  // and are never held.
+
   // A message or input box is about to open. While one is open no window of the program
   // can be the user's choice, so activations then are not changes of window.
   void boxOpened();
@@ -61,6 +70,7 @@ class WindowActivation : public QObject {
   Tracked* find(QWidget* w);
   void activateShownWindow();
   void endReturn();
+  bool heldByPointer(QWidget* window) const;
 
   std::vector<Tracked> tracked_;
   QPointer<QWidget> current_;
@@ -71,6 +81,10 @@ class WindowActivation : public QObject {
   QPointer<QWidget> returning_;
   int openBoxes_ = 0;
   QTimer* returnTimer_;
+  QPointer<QWidget> held_;
+  // The window the program showed last, whose coming activation is the program's choice.
+  QPointer<QWidget> shownByProgram_;
+  std::optional<QPoint> pointerAtInput_;  // where the user's last click or key left the pointer
 };
 
 }  // namespace nvq

@@ -60,6 +60,7 @@ Answer QtDialogs::messageBox(const Message& m) {
   QWidget* parent = owner();
   auto* boxp = new QMessageBox(parent);
   QMessageBox& box = *boxp;
+  if (keepAbove_) box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.setWindowTitle(QString::fromStdString(titleFor(m.title)));
   box.setText(messageText(m.text));
   switch (m.icon) {
@@ -100,6 +101,7 @@ Answer QtDialogs::messageBox(const Message& m) {
 std::optional<std::string> QtDialogs::inputBox(const InputRequest& r) {
   QWidget* parent = owner();
   auto* dlg = new QInputDialog(parent);
+  if (keepAbove_) dlg->setWindowFlag(Qt::WindowStaysOnTopHint);
   dlg->setWindowTitle(QString::fromStdString(titleFor(r.title)));
   dlg->setLabelText(messageText(r.prompt));
   dlg->setTextValue(QString::fromStdString(r.defaultText));

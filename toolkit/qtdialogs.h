@@ -21,8 +21,14 @@ class QtDialogs : public Dialogs {
   // The window the next box belongs to.
   QWidget* owner() const;
 
+  // Boxes shown from now on stay above other windows: for a helper program whose box is
+  // all it shows, started beside another program's window that would otherwise open over
+  // it and hide it.
+  void keepAbove() { keepAbove_ = true; }
+
  private:
   QPointer<QWidget> mainWindow_;
+  bool keepAbove_ = false;
 };
 
 // CR and CR LF in a message text become line breaks.

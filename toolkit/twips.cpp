@@ -1,5 +1,7 @@
 #include "toolkit/twips.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -83,6 +85,24 @@ void fitToAvailableArea(QWidget* window) {
     window->resize(window->size() - (outer.size() - fit.size()));
   // By the difference: a window's position may or may not count its frame.
   window->move(window->pos() + (fit.topLeft() - outer.topLeft()));
+}
+
+int widthForTitle(const QString& title) {
+  QFont caption = QApplication::font();
+  caption.setBold(true);
+  caption.setPointSizeF(std::max(caption.pointSizeF(), 9.0));
+  // An icon and three buttons with their gaps, 1 2/3 inches at any scale.
+  constexpr int kCaptionBarExtras = 2400;
+  return QFontMetrics(caption).horizontalAdvance(title) + toPixelsX(kCaptionBarExtras);
+}
+
+void widenForTitle(QWidget* window) {
+  const int needed = widthForTitle(window->windowTitle());
+  if (window->width() >= needed) return;
+  if (window->minimumWidth() == window->maximumWidth())
+    window->setFixedWidth(needed);
+  else
+    window->resize(needed, window->height());
 }
 
 }  // namespace nvq::twips

@@ -52,4 +52,12 @@ QRect availableArea();
 // is only moved.
 void fitToAvailableArea(QWidget* window);
 
+// The width a window needs for the window manager to show its whole title: the title in a
+// bold caption font and room for the caption bar's icon and buttons (the window manager's
+// font and buttons are not known, so both are reckoned generously).
+int widthForTitle(const QString& title);
+// Widens a window of fixed size that is too narrow for its title, the controls staying
+// where they are; its title set first. A window wide enough is left as it is.
+void widenForTitle(QWidget* window);
+
 }  // namespace nvq::twips

@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
   QtUpdateListDownloader downloader;
   nvq::QtDialogs dialogs;
   dialogs.setProgramTitle(kUpdateCheckTitle);
+  if (const std::string problem = updateHostProblem(folder); !problem.empty()) {
+    dialogs.message(problem, nvq::Buttons::OK, nvq::Icon::Exclamation);
+    return 1;
+  }
   nvq::platform::LocalCloseSignalSender closeSignal;
   nvq::platform::LinuxProgramStarter starter;
   UpdateCheckWindow window(folder, updateAddress(folder), downloader, dialogs, closeSignal, starter);

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     std::cerr << "nvq-createicon: " << status.reason << std::endl;
     nvq::QtDialogs dialogs;
     dialogs.setProgramTitle(kShortcutMakerTitle);
+    // At the first start the word-processor chooser opens right after the icon maker.
+    dialogs.keepAbove();
     dialogs.message(unableToCreateIconMessage(status));
     return 1;
   }

@@ -71,7 +71,9 @@ ClientFileCopier::ClientFileCopier(const std::string& fromFolder, const std::str
     refreshFiles();
   });
   connect(Dir2->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
-    if (i.isValid()) to_ = withTrailingSeparator(toModel_->filePath(i).toStdString());
+    if (!i.isValid()) return;
+    to_ = withTrailingSeparator(toModel_->filePath(i).toStdString());
+    showToFolderPath();
   });
   connect(Command1, &QPushButton::clicked, this, &ClientFileCopier::command1Click);
   connect(Command2, &QPushButton::clicked, this, &ClientFileCopier::endProgram);
@@ -88,7 +90,11 @@ ClientFileCopier::ClientFileCopier(const std::string& fromFolder, const std::str
   // The note ends in what matters most ("No files are deleted."): it shows whole, below the
   // designed window edge if need be.
   Label4->setFixedHeight(std::max(Label4->height(), Label4->heightForWidth(Label4->width())));
-  setFixedSize(width(), std::max(height(), Label4->geometry().bottom() + 1 + twips::toPixelsY(60)));
+  ToFolderPath = new QLabel(this);
+  ToFolderPath->setWordWrap(true);
+  ToFolderPath->setStyleSheet("color: #008000;");
+  ToFolderPath->setGeometry(Label4->x(), Label4->geometry().bottom() + 1 + twips::toPixelsY(60), Label4->width(),
+                            twips::toPixelsY(255));
   setToFolder(toFolder);
   setFromFolder(fromFolder);
 }
@@ -148,6 +154,16 @@ void ClientFileCopier::setFromFolder(const std::string& folder) {
 void ClientFileCopier::setToFolder(const std::string& folder) {
   to_ = withTrailingSeparator(folder);
   showFolder(Dir2, toModel_, folder);
+  showToFolderPath();
+}
+
+void ClientFileCopier::showToFolderPath() {
+  // A path has no blanks to break at: it may break after each "/", and shows whole.
+  QString path = QString::fromStdString(to_);
+  path.replace('/', QStringLiteral("/\u200B"));
+  ToFolderPath->setText("Copies into: " + path);
+  ToFolderPath->setFixedHeight(ToFolderPath->heightForWidth(ToFolderPath->width()));
+  setFixedSize(width(), ToFolderPath->geometry().bottom() + 1 + twips::toPixelsY(60));
 }
 
 void ClientFileCopier::refreshFiles() {

@@ -29,6 +29,8 @@ class ClientFileCopier : public QWidget {
   QPushButton* Command2;  // EXIT
   QLabel* Label5;
   QLabel* Label4;
+  // The whole TO folder, which the folder list shows only as its last name.
+  QLabel* ToFolderPath;
 
   const std::string& fromFolder() const { return from_; }
   const std::string& toFolder() const { return to_; }
@@ -46,6 +48,7 @@ class ClientFileCopier : public QWidget {
 
  private:
   QTreeView* folderList(QFileSystemModel* model);
+  void showToFolderPath();
   void showFolder(QTreeView* view, QFileSystemModel* model, const std::string& folder);
   void refreshFiles();
   void command1Click();

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 
+#include <algorithm>
+
 #include "toolkit/twips.h"
 
 namespace nvq::companions {
@@ -33,7 +35,12 @@ GuidelinesViewer::GuidelinesViewer(std::string programFolder, std::string webSit
   twips::place(Command5, 360, 2400, 4215, 495);
   Label1 = new ClickLabel("Close", this);
   Label1->setStyleSheet("color: #C00000; background: transparent;");
-  twips::move(Label1, 4365, 3120);
+  Label1->adjustSize();
+  // The designed spot lies on the lower edge, below the inside of the window as it is here
+  // (and partly beyond its right edge): the label keeps to its corner, inside.
+  Label1->move(std::min(twips::toPixelsX(4365), client.width() - Label1->width() - twips::toPixelsX(60)),
+               std::min(twips::toPixelsY(3120), client.height() - Label1->height() - twips::toPixelsY(30)));
+  twips::widenForTitle(this);
 
   connect(Command2, &QPushButton::clicked, this, [this] { viewEntireGuidelines(programFolder_, starter_, dialogs_); });
   connect(Command5, &QPushButton::clicked, this,

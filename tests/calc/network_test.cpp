@@ -25,15 +25,22 @@ class Network : public CalcFixture {
 TEST_F(Network, FirstFailureAsksForTheFolderAndRecordsIt) {
   auto& calc = ownFolder();
   record.wage1 = "60000.00";  // reaches the lookup; the folder has no schedule
-  dialogs.expectMessage("ARE YOU ON A NETWORK?", Answer::Yes)
+  dialogs.expectMessage("The guideline schedule files")
+      .expectMessage("ARE YOU ON A NETWORK?", Answer::Yes)
       .expectInput("Enter the path to the Norvane below.", std::string("  /srv/apps/norvane  "));
   calc.calc();
 
-  ASSERT_EQ(dialogs.shown().size(), 2u);
-  const auto& question = dialogs.shown()[0];
+  ASSERT_EQ(dialogs.shown().size(), 3u);
+  // What is wrong, beside the question: every missing file, and the folder looked in.
+  EXPECT_EQ(dialogs.shown()[0].text,
+            "The guideline schedule files \"nvqnoc1\", \"nvqnoc2\", \"nvqnoc3\", \"nvqnoc4\" and \"nvqnoc5\" are "
+            "missing from the folder " + programFolder() +
+            "\r\rThe support cannot be computed without them. Install the official schedule files \"nvqnoc1\" "
+            "to \"nvqnoc5\" in that folder.");
+  const auto& question = dialogs.shown()[1];
   EXPECT_EQ(question.title, "Configuration");
   EXPECT_EQ(question.buttons, Buttons::YesNo);
-  const auto& prompt = dialogs.shown()[1];
+  const auto& prompt = dialogs.shown()[2];
   EXPECT_EQ(prompt.text,
             "Enter the path to the Norvane below.\r\rExample:\rIf the xnvq06.EXE and other files are "
             "found at\rF:\\PUBLIC\\WINAPPS\\xnvq06\r then enter F:\\PUBLIC\\WINAPPS\\xnvq06 below.\r\r");
@@ -45,8 +52,26 @@ TEST_F(Network, FirstFailureAsksForTheFolderAndRecordsIt) {
   // From now on a failure passes without a word.
   mainScreen.initdir.clear();
   calc.calc();
-  EXPECT_EQ(dialogs.shown().size(), 2u);
+  EXPECT_EQ(dialogs.shown().size(), 3u);
   EXPECT_EQ(mainScreen.initdir, "/srv/apps/norvane");
+}
+
+// One file of five missing is named alone; with all five present, the one read is named
+// with what is wrong in it.
+TEST_F(Network, TheMessageNamesTheMissingFileOrWhyTheOneReadCannotBeUsed) {
+  const std::string folder = programFolder();
+  fs::create_directories(folder);
+  for (const char* name : {"nvqnoc1", "nvqnoc2", "nvqnoc3", "nvqnoc5"}) std::ofstream(folder + name) << "1,2,3\r\n";
+  EXPECT_EQ(nvq::scheduleProblemText(folder, folder + "nvqnoc4", nvq::ScheduleStatus::Missing),
+            "The guideline schedule file \"nvqnoc4\" is missing from the folder " + folder +
+                "\r\rThe support cannot be computed without it. Install the official schedule files \"nvqnoc1\" to "
+                "\"nvqnoc5\" in that folder.");
+  std::ofstream(folder + "nvqnoc4") << "1,2,3\r\n";
+  EXPECT_EQ(nvq::scheduleProblemText(folder, folder + "nvqnoc2", nvq::ScheduleStatus::EndsEarly),
+            "The guideline schedule file " + folder +
+                "nvqnoc2 cannot be used: it ends before the schedule does.\r\rThe support cannot be computed until "
+                "it is replaced by the official file.");
+  EXPECT_EQ(nvq::scheduleProblemText(folder, folder + "nvqnoc2", nvq::ScheduleStatus::Found), "");
 }
 
 TEST_F(Network, NotOnANetworkExplainsBeforeAsking) {

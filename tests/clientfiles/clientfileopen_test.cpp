@@ -50,9 +50,9 @@ TEST_F(OpenClientFile, TheDosProgramsFilesAreRefusedFromTheDialogOnly) {
             OpenProblem::NotAClientFile);
 }
 
-TEST_F(OpenClientFile, AMissingFileIsNamedInCapitals) {
+TEST_F(OpenClientFile, AMissingFileIsNamedAsItIs) {
   ScriptedDialogs dialogs;
-  dialogs.expectMessage("/NO/SUCH/FILE.NVQ  -  NOT FOUND");
+  dialogs.expectMessage("/no/such/file.nvq  -  NOT FOUND");
   EXPECT_EQ(open("/no/such/file.nvq", dialogs, OpenSource::CommandLine).problem, OpenProblem::NotFound);
 }
 

@@ -65,9 +65,8 @@ TEST_F(SaveClientFile, WritesTheFileInWindows1252WithCrLfAndSaysSo) {
   EXPECT_EQ(refreshes_, 2);
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].title, "File Saved Successfully");
-  std::string upper = target;
-  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  EXPECT_EQ(dialogs.shown()[0].text, "The file  " + upper + "  has been saved");
+  // The path as it is: a Linux file name in capitals would name another file.
+  EXPECT_EQ(dialogs.shown()[0].text, "The file  " + target + "  has been saved");
 
   std::string bytes = fileBytes(target);
   EXPECT_EQ(bytes.substr(0, 8), "XNVQ06\r\n");

@@ -31,7 +31,7 @@ TEST_F(ClientFolder, DeleteAsksFirstAndNoDeletesNothing) {
   EXPECT_EQ(deleteClientFile(dir_.string(), "", nothing), DeleteOutcome::NothingHighlighted);
 
   ScriptedDialogs no;
-  no.expectMessage("Do you wish to delete the file... \rSMITH.NVQ?", Answer::No);
+  no.expectMessage("Do you wish to delete the file... \rsmith.nvq?", Answer::No);
   EXPECT_EQ(deleteClientFile(dir_.string(), "smith.nvq", no), DeleteOutcome::Declined);
   EXPECT_TRUE(fs::exists(path("smith.nvq")));
   EXPECT_EQ(no.shown()[0].title, "DELETING FILE!");
@@ -39,12 +39,12 @@ TEST_F(ClientFolder, DeleteAsksFirstAndNoDeletesNothing) {
   EXPECT_EQ(no.shown()[0].icon, Icon::Critical);
 
   ScriptedDialogs yes;
-  yes.expectMessage("SMITH.NVQ?", Answer::Yes);
+  yes.expectMessage("smith.nvq?", Answer::Yes);
   EXPECT_EQ(deleteClientFile(dir_.string(), "smith.nvq", yes), DeleteOutcome::Deleted);
   EXPECT_FALSE(fs::exists(path("smith.nvq")));
 
   ScriptedDialogs gone;
-  gone.expectMessage("SMITH.NVQ?", Answer::Yes);
+  gone.expectMessage("smith.nvq?", Answer::Yes);
   EXPECT_EQ(deleteClientFile(dir_.string(), "smith.nvq", gone), DeleteOutcome::Failed);
 }
 

@@ -227,8 +227,26 @@ TEST(UpdateAddress, TheHostIsASettingWithADefault) {
   EXPECT_EQ(updateAddress(f), "http://www.norvane.com/2006autoupdate/filelist.htm");
   writeFile(folder / "nvq-updatehost.txt", "  https://mirror.example/ \r\n");
   EXPECT_EQ(updateAddress(f), "https://mirror.example/2006autoupdate/filelist.htm");
+  EXPECT_EQ(updateHostProblem(f), "");
   writeFile(folder / "nvq-website.txt", "http://site.example/\r\n");
   EXPECT_EQ(webSite(f), "http://site.example");
+}
+
+// A host written without its scheme is still a host; one that no web download can reach is
+// refused in words, never a check that fails quietly on every start.
+TEST(UpdateAddress, AHostWithoutSchemeIsUsedAndOtherSchemesAreRefused) {
+  ScratchFolder folder;
+  std::string f = folder.str() + "/";
+  writeFile(folder / "nvq-updatehost.txt", "updates.example.com/\r\n");
+  EXPECT_EQ(updateAddress(f), "http://updates.example.com/2006autoupdate/filelist.htm");
+  EXPECT_EQ(updateHostProblem(f), "");
+
+  for (const char* refused : {"ftp://updates.example.com", "http://", "my updates host"}) {
+    writeFile(folder / "nvq-updatehost.txt", std::string(refused) + "\r\n");
+    const std::string problem = updateHostProblem(f);
+    EXPECT_NE(problem.find(f + "nvq-updatehost.txt"), std::string::npos) << refused << ": " << problem;
+    EXPECT_NE(problem.find("No update check was made."), std::string::npos) << refused;
+  }
 }
 
 }  // namespace

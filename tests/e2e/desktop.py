@@ -116,8 +116,11 @@ class Window:
 class Desktop:
     """Xvfb, openbox, the private folders and the programs started in them."""
 
-    def __init__(self, journey, program_folder, screenshot_root):
+    def __init__(self, journey, program_folder, screenshot_root, focus_follows_mouse=False):
         self.journey = journey
+        # The window manager set to give the focus to the window under the pointer, a
+        # setting every common window manager offers.
+        self.focus_follows_mouse = focus_follows_mouse
         self.source_folder = program_folder
         self.shots = os.path.join(screenshot_root, journey)
         shutil.rmtree(self.shots, ignore_errors=True)
@@ -171,7 +174,18 @@ class Desktop:
             number += piece
         os.close(read_end)
         self.env["DISPLAY"] = ":" + number.decode().strip()
-        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+        wm_command = ["openbox", "--sm-disable"]
+        if self.focus_follows_mouse:
+            with open("/etc/xdg/openbox/rc.xml") as f:
+                rc = f.read()
+            for setting, value in (("followMouse", "yes"), ("focusDelay", "0"), ("raiseOnFocus", "no")):
+                start, end = rc.index("<%s>" % setting), rc.index("</%s>" % setting)
+                rc = rc[:start] + "<%s>%s" % (setting, value) + rc[end:]
+            path = os.path.join(self.root, "openbox-rc.xml")
+            with open(path, "w") as f:
+                f.write(rc)
+            wm_command += ["--config-file", path]
+        wm = subprocess.Popen(wm_command, env=self.env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                               start_new_session=True)
         self.processes.append(wm)
@@ -365,6 +379,13 @@ class Desktop:
         screen.save_png(os.path.join(self.shots, name))
         return [top[0]] if blank else []
 
+    def stacked_above(self, upper, lower):
+        """Whether the window manager stacks `upper` above `lower`."""
+        stacking = self._x(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], check=False)
+        order = [int(v, 16) for v in stacking.replace(",", " ").split() if v.startswith("0x")]
+        ids = [int(upper.wid), int(lower.wid)]
+        return all(i in order for i in ids) and order.index(ids[0]) > order.index(ids[1])
+
     # ---- input --------------------------------------------------------------------------
     def active(self):
         return self._x(["xdotool", "getactivewindow"], check=False).strip()
@@ -383,6 +404,11 @@ class Desktop:
     def type(self, window, text):
         self.focus(window)
         self._x(["xdotool", "type", "--clearmodifiers", "--delay", "15", text])
+
+    def point_at(self, window, x, y):
+        """Moves the pointer to a point of the window's client area, in pixels, clicking
+        nothing."""
+        self._x(["xdotool", "mousemove", "--window", window.wid, str(x), str(y)])
 
     def click(self, window, x, y):
         """A left click at a point of the window's client area, in pixels."""

@@ -9,7 +9,8 @@ target_link_libraries(e2e_expected_support PRIVATE nvq_core)
 add_dependencies(e2e_expected_support nvq_data)
 
 set(NVQ_E2E_JOURNEYS first_start lawyer_list affidavit password_file form1_preview every_window scenarios
-  xdg_open unreadable_lawyer_list two_copies alt_f9 printer_selection)
+  xdg_open unreadable_lawyer_list two_copies alt_f9 printer_selection
+  focus_follows_mouse icon_message_above_chooser)
 foreach(journey ${NVQ_E2E_JOURNEYS})
   add_test(NAME e2e_${journey}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/journeys.py ${journey}

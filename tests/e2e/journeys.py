@@ -73,7 +73,8 @@ class MainScreen:
 class Journey:
     def __init__(self, args, name):
         self.args = args
-        self.d = Desktop(name, args.program_folder, args.screenshots)
+        self.d = Desktop(name, args.program_folder, args.screenshots,
+                         focus_follows_mouse=name == "focus_follows_mouse")
         self.d.dialog_windows = {"About the Norvane 2006", "  NORVANE 2006",
                                  "   2007 Norvane - Order Page",
                                  "Norvane 2006 - Program Configuration"}
@@ -130,15 +131,19 @@ def type_names(d, main):
     d.expect("names typed", [MAIN])
 
 
-def first_start(j):
-    d = j.d
+def to_desktop_icon_question(d):
+    """The first start up to the desktop-icon question, the firm name answered; gives its box."""
     d.start_main()
     w = d.expect("firm name question", ["[splash] Norvane 2006", "[box] Norvane 2006 - First Start"])
     box = w["[box] Norvane 2006 - First Start"]
     d.type(box, FIRM)
     d.keys(box, "Return")
-    w = d.expect("desktop icon question", ["[splash] Norvane 2006", BOX])
-    d.keys(w[BOX], "alt+n")
+    return d.expect("desktop icon question", ["[splash] Norvane 2006", BOX])[BOX]
+
+
+def first_start(j):
+    d = j.d
+    d.keys(to_desktop_icon_question(d), "alt+n")
     chooser = "nvqwpselect: [box] Norvane 2006 - Word Processor"
     w = d.expect("word processor choice", [MAIN, chooser])
     d.keys(w[chooser], "Return")
@@ -176,8 +181,26 @@ def first_start(j):
     j.exit(main, [PREVIEW])
 
 
+def icon_message_above_chooser(j):
+    """Yes to the desktop icon at the first start of a program that is not installed: the icon
+    maker's message and the word-processor chooser open together, the message on top, where
+    the user sees it."""
+    d = j.d
+    d.keys(to_desktop_icon_question(d), "alt+y")
+    chooser = "nvqwpselect: [box] Norvane 2006 - Word Processor"
+    icon = "nvq-createicon: [box] nvq-createicon"
+    w = d.expect("the icon maker's message and the chooser", [MAIN, chooser, icon])
+    d.wait(lambda: d.stacked_above(w[icon], w[chooser]), "the icon maker's message to be above the chooser")
+    d.keys(w[icon], "Return")
+    w = d.expect("the chooser", [MAIN, chooser])
+    d.keys(w[chooser], "Return")
+    main = MainScreen(d, d.expect("main screen", [MAIN])[MAIN])
+    j.exit(main)
+
+
 CASE_INFO = "Norvane 2006  -  Information For Forms and Documents"
 LAWYERS = "List of Lawyers"
+CONTENT_LIST = "Alphabetical Content List"
 
 
 class CaseInformation:
@@ -230,6 +253,14 @@ def open_lawyer_list(j, main, shown=(), label=CASE_INFO):
     info.row(5)  # Lawyer Name & PIN
     info.button(5000, 1600, 3000)  # List of Lawyers
     return info
+
+
+def start_on_lawyer_list(j):
+    """The prepared program started and its List of Lawyers opened from the case information."""
+    j.prepared()
+    main = j.start()
+    info = open_lawyer_list(j, main)
+    return main, info, j.d.expect("lawyer list", [CASE_INFO, LAWYERS])[LAWYERS]
 
 
 def lawyer_list(j):
@@ -368,6 +399,47 @@ def two_copies(j):
     d.keys(box, "Return")  # OK
     d.expect("Cy Dunn removed", shown)
     d.wait(lambda: lawyer_rows(j) == [ann, bea, dee], "the first copy to delete only Cy Dunn")
+
+
+def point_beside(d, window, cover):
+    """Puts the pointer on a point of `window` that `cover` does not hide, and waits until the
+    window manager, following the pointer, has made `window` the active one."""
+    wx, wy, ww, wh = d.geometry(window)
+    cx, cy, cw, ch = d.geometry(cover)
+    for x, y in ((ww - 20, wh - 20), (20, wh - 20), (ww - 20, 20), (ww // 2, wh - 10)):
+        if not (cx <= wx + x < cx + cw and cy <= wy + y < cy + ch):
+            d.point_at(window, x, y)
+            d.wait(lambda: d.active() == window.wid, "the pointer to focus %r" % window.title)
+            return x, y
+    raise JourneyFailed("%r covers all of %r" % (cover.title, window.title))
+
+
+def focus_follows_mouse(j):
+    """With the window manager's focus following the pointer, the lawyer list and the content
+    list stay open while the pointer crosses the program's other windows; only a click or a
+    key there is a change of window, and closes them."""
+    d = j.d
+    main, info, lawyers = start_on_lawyer_list(j)
+    x, y = point_beside(d, info.w, lawyers)
+    d.expect("the pointer crossed the case information", [CASE_INFO, LAWYERS])
+    d.point_at(lawyers, 20, 20)
+    d.wait(lambda: d.active() == lawyers.wid, "the pointer to focus the lawyer list")
+    d.expect("the pointer back on the lawyer list", [CASE_INFO, LAWYERS])
+    point_beside(d, info.w, lawyers)
+    d.click(info.w, x, y)
+    d.expect("a click on the case information closes the lawyer list", [CASE_INFO])
+    info.button(8325, 6210, 990)  # Return
+    main.w = d.expect("back on the main screen", [MAIN])[MAIN]
+
+    main.press("Find")
+    content = d.expect("content list", [MAIN, CONTENT_LIST])[CONTENT_LIST]
+    d.click(content, 120 // 15 + 60, 120 // 15 + 2 + LIST_ROW * 3 + LIST_ROW // 2)  # a subject chosen
+    point_beside(d, main.w, content)
+    d.expect("the pointer crossed the main screen", [MAIN, CONTENT_LIST])
+    # A key typed into the main screen, which has the keyboard now, is the user's change.
+    d._x(["xdotool", "key", "--clearmodifiers", "shift"])
+    d.expect("a key in the main screen hides the content list", [MAIN])
+    j.exit(main)
 
 
 AFFIDAVIT = "NORVANE 2006 - AFFIDAVIT PROGRAM - DRUSSEL & KARVEY PUBLISHING"
@@ -811,7 +883,8 @@ def every_window(j):
 
 JOURNEYS = {f.__name__: f for f in [first_start, lawyer_list, affidavit, password_file,
                                      form1_preview, scenarios, every_window, xdg_open,
-                                     unreadable_lawyer_list, two_copies, alt_f9, printer_selection]}
+                                     unreadable_lawyer_list, two_copies, alt_f9, printer_selection,
+                                     focus_follows_mouse, icon_message_above_chooser]}
 
 
 def main():

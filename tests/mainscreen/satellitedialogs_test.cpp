@@ -69,8 +69,8 @@ TEST(AboutTexts, BuildTheTextBlockAndTheFolderBox) {
   EXPECT_NE(t.textBlock.find("\rhttp://www.norvane.com\r\r\r\r"), std::string::npos);
   EXPECT_EQ(t.textBlock.substr(t.textBlock.size() - 4), "\r\r\r\r");
   EXPECT_EQ(t.folderText,
-            "Current file directory:  /HOME/PAT/CLIENTS\r\n"
-            "Calculation Directory: /OPT/NORVANE\r\n\r\n"
+            "Current file directory:  /home/pat/Clients\r\n"
+            "Calculation Directory: /opt/norvane\r\n\r\n"
             "This program was updated on November 29, 2006   3:27pm\r\n\r\n"
             "v1.1 first\r\nv1.2 second\r\n\r\n\r\n");
 }

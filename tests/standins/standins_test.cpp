@@ -130,6 +130,17 @@ TEST_F(StandinTest, LinkRelayOpensWebAddressesOnly) {
   EXPECT_FALSE(std::filesystem::exists(opened));
 }
 
+// xdg-open without a browser to hand the address to ends at once with status 3: the user
+// is told, where before the click came to nothing.
+TEST_F(StandinTest, LinkRelaySaysSoWhenNoBrowserOpensTheAddress) {
+  writeScript(dir / "bin/xdg-open", "echo 'xdg-open: no method available for opening' >&2\nexit 3\n");
+  EXPECT_EQ(run("linkrelay", {"http://www.example.com/forms/"}), 1);
+  const std::string said = readFile(dir / "stderr");
+  EXPECT_NE(said.find("Unable to open the web address http://www.example.com/forms/"), std::string::npos) << said;
+  EXPECT_NE(said.find("found no web browser for it (it ended at once with exit status 3)"), std::string::npos)
+      << said;
+}
+
 TEST_F(StandinTest, NotepadHandsAnExistingTextFileToTheDesktop) {
   const std::string list = dir / "work/nvqsrtx.txt";
   writeFile(list, "STORY - Example 10%\r\n");

@@ -120,6 +120,20 @@ TEST_F(CopierFixture, EscAndExitEndTheProgram) {
   }
 }
 
+// The folder list shows the TO folder only by its last name; the window shows it whole,
+// however deep, and follows the user's choice.
+TEST_F(CopierFixture, TheWholeToFolderIsShown) {
+  const std::string deep = to + "/Clients of the firm/2006/a folder with a rather long name/and deeper";
+  fs::create_directories(deep);
+  ClientFileCopier w(from, deep, dialogs);
+  auto shown = [&w] { return w.ToFolderPath->text().remove(QChar(0x200B)).toStdString(); };
+  EXPECT_EQ(shown(), "Copies into: " + deep + "/");
+  EXPECT_LE(w.ToFolderPath->heightForWidth(w.ToFolderPath->width()), w.ToFolderPath->height());
+  EXPECT_TRUE(w.rect().contains(w.ToFolderPath->geometry()));
+  w.setToFolder(to);
+  EXPECT_EQ(shown(), "Copies into: " + to + "/");
+}
+
 TEST_F(CopierFixture, BothTreesAreOpenedDownToTheFoldersInUseAndShowThem) {
   // A folder deep down, and one right under the root, whose row comes with the root's.
   for (const std::string& fromFolder : {from, std::string("/tmp")}) {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include "support/filesafety.h"
 #include "support/scratch.h"
 #include "support/scripteddialogs.h"
+#include "toolkit/programsetup.h"
+#include "toolkit/twips.h"
 
 namespace nvq::companions {
 namespace {
@@ -67,6 +70,22 @@ TEST(GuidelinesViewerWindow, CloseEndsTheProgram) {
   w.show();
   QTest::mouseClick(w.Label1, Qt::LeftButton);
   EXPECT_EQ(ended.count(), 1);
+}
+
+// In the program's font, "Close" lies wholly inside the window, and the window is wide
+// enough for its caption bar to show the whole title.
+TEST(GuidelinesViewerWindow, CloseIsInsideAndTheTitleHasRoom) {
+  const QFont before = QApplication::font();
+  nvq::setUpProgram();
+  testing::FakeProgramStarter starter;
+  NoAssociation associations;
+  testing::ScriptedDialogs dialogs;
+  GuidelinesViewer w("/p/", "http://site.example", starter, associations, dialogs);
+  EXPECT_TRUE(w.rect().contains(w.Label1->geometry())) << w.Label1->x() << "," << w.Label1->y();
+  EXPECT_GE(w.width(), twips::widthForTitle(w.windowTitle()));
+  EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "still a window of fixed size";
+  QApplication::setFont(before);
+  QApplication::setQuitOnLastWindowClosed(true);
 }
 
 class HelpFixture : public ::testing::Test {

@@ -35,8 +35,8 @@ TEST_F(AboutBoxTest, ShowsTheFirmAndTheFoldersAndRebuildsThemAtEachActivation) {
   EXPECT_EQ(box->pos(), mainScreen.pos() + QPoint(twips::toPixelsX(3250), 0));
   EXPECT_EQ(box->Label1->text().split('\n').at(2), "Smith & Lee Law");
   const QString folders = box->Text1->toPlainText();
-  EXPECT_TRUE(folders.startsWith("Current file directory:  /HOME/PAT/CLIENTS\nCalculation Directory: " +
-                                 QString::fromStdString(folder.str()).toUpper() + "\n\n"));
+  EXPECT_TRUE(folders.startsWith("Current file directory:  /home/pat/Clients\nCalculation Directory: " +
+                                 QString::fromStdString(folder.str()) + "\n\n"));
   EXPECT_TRUE(folders.endsWith("3:27pm\n\n2006.1 first release\n2006.2 new tables\n\n\n")) << folders.toStdString();
   EXPECT_TRUE(box->Text1->isReadOnly());
   EXPECT_EQ(box->firmname, "Smith & Lee Law");
@@ -109,12 +109,12 @@ class AboutBoxBesideTheMainScreen : public MainScreenTest {
   QString firstFolderLine() const {
     return satellites->aboutBox()->Text1->toPlainText().section('\n', 0, 0);
   }
-  static QString capitals(const std::string& folder) { return QString::fromStdString(folder).toUpper(); }
+  static QString named(const std::string& folder) { return QString::fromStdString(folder); }
 
   std::unique_ptr<SatelliteWindows> satellites;
 };
 
-TEST_F(AboutBoxBesideTheMainScreen, NamesTheClientFileListsFolderInCapitals) {
+TEST_F(AboutBoxBesideTheMainScreen, NamesTheClientFileListsFolderAsItIs) {
   std::filesystem::create_directories(file("Client Files/Smith 2006"));
   MainScreen& s = *screen;
   s.Command4->click();  // the client-files panel
@@ -127,7 +127,7 @@ TEST_F(AboutBoxBesideTheMainScreen, NamesTheClientFileListsFolderInCapitals) {
   s.Command21->click();  // About
   ASSERT_NE(satellites->aboutBox(), nullptr);
   activate(satellites->aboutBox());
-  EXPECT_EQ(firstFolderLine(), "Current file directory:  " + capitals(file("Client Files")));
+  EXPECT_EQ(firstFolderLine(), "Current file directory:  " + named(file("Client Files")));
 
   // Into a subfolder with a double click on the main screen, then back to the box.
   activate(&s);
@@ -138,7 +138,7 @@ TEST_F(AboutBoxBesideTheMainScreen, NamesTheClientFileListsFolderInCapitals) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
   activate(satellites->aboutBox());
-  EXPECT_EQ(firstFolderLine(), "Current file directory:  " + capitals(file("Client Files/Smith 2006")));
+  EXPECT_EQ(firstFolderLine(), "Current file directory:  " + named(file("Client Files/Smith 2006")));
 }
 
 }  // namespace

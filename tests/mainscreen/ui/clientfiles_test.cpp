@@ -119,7 +119,7 @@ TEST_F(ClientFiles, ACaseSavedThroughTheButtonOpensBackIntoAClearedScreen) {
   showPanel(s, clients());
   fileDialogs.expectSave(client("Doe family"));
   dialogs.expectMessage("The file name will be saved with the extension NVQ.\r\rYour data file has been renamed to " +
-                        upperCase(client("Doe family.nvq")));
+                        client("Doe family.nvq"));
   dialogs.expectMessage("  has been saved");
   s.Command11->click();
   ASSERT_EQ(fileDialogs.shown().size(), 1u);
@@ -366,7 +366,7 @@ TEST_F(ClientFiles, DeleteAsksAndDeletesTheHighlightedFile) {
                     s.Dir1->list()->visualItemRect(s.Dir1->itemFor("gone.DAT")).center());
   ASSERT_EQ(s.Dir1->fileName(), "gone.DAT");
   for (Answer answer : {Answer::No, Answer::Yes}) {
-    dialogs.expectMessage("Do you wish to delete the file... \r" + upperCase(std::string("gone.DAT")) + "?", answer);
+    dialogs.expectMessage("Do you wish to delete the file... \r" + std::string("gone.DAT") + "?", answer);
     s.Command12->click();
     const auto& question = dialogs.shown().back();
     EXPECT_EQ(question.title, "DELETING FILE!");
@@ -407,7 +407,7 @@ TEST_F(ClientFiles, TheFileNamedOnTheCommandLineOpensAtStartUpOnce) {
 
 TEST_F(ClientFiles, AMissingCommandLineFileIsReportedAndTheStartGoesOn) {
   const std::string path = file("my clients") + "/No Such.nvq";
-  dialogs.expectMessage(upperCase(path) + "  -  NOT FOUND");
+  dialogs.expectMessage(path + "  -  NOT FOUND");
   bool startupClosed = false;
   MainScreen& s = make(path);
   calculator = std::make_unique<Calculator>(record, calcState, state, twenty, s, dialogs, programFolder(),
