@@ -68,6 +68,10 @@ void WindowActivation::untrack(QWidget* window) {
   if (current_ == window) current_ = nullptr;
 }
 
+QWidget* WindowActivation::shownAndComing() const {
+  return shownByProgram_ && shownByProgram_->isVisible() ? shownByProgram_.data() : nullptr;
+}
+
 WindowActivation::Tracked* WindowActivation::find(QWidget* w) {
   for (auto& t : tracked_)
     if (t.window == w) return &t;
@@ -125,6 +129,19 @@ bool WindowActivation::heldByPointer(QWidget* window) const {
   return !pointerAtInput_ || (pointer - *pointerAtInput_).manhattanLength() > kRestingPointer;
 }
 
+bool WindowActivation::heldAfterBox(QWidget* window) const {
+  // The grace itself and a window the program has just shown keep their own rules.
+  if (!quietSinceBox_ || openBoxes_ > 0 || returning_ || window == shownByProgram_) return false;
+  if (!current_ || currentHidden_ || !current_->isVisible() || window == current_) return false;
+  if (!window->isVisible()) return false;
+  bool tracked = false, leavingMatters = false;
+  for (const Tracked& t : tracked_) {
+    tracked = tracked || t.window == window;
+    leavingMatters = leavingMatters || (t.window == current_ && t.onDeactivate);
+  }
+  return tracked && leavingMatters;
+}
+
 void WindowActivation::boxOpened() {
   ++openBoxes_;
   // The grace of an earlier box of the chain must not run out while this one is open.
@@ -135,6 +152,7 @@ void WindowActivation::boxClosed(QWidget* owner) {
   if (openBoxes_ > 0) --openBoxes_;
   if (owner && owner->isVisible() && find(owner)) returning_ = owner;
   if (openBoxes_ == 0) {
+    quietSinceBox_ = true;
     if (returning_) {
       returnTimer_->start();
     } else {
@@ -175,6 +193,7 @@ QWidget* WindowActivation::lastShownWindow() const {
 
 bool WindowActivation::eventFilter(QObject* watched, QEvent* event) {
   if (isUserInput(event->type()) || isInputEnd(event->type())) {
+    if (isUserInput(event->type())) quietSinceBox_ = false;
     if (event->isPointerEvent())
       pointerAtInput_ = static_cast<QPointerEvent*>(event)->points().value(0).globalPosition().toPoint();
     else if (QGuiApplication::platformName() == QLatin1String("xcb"))
@@ -187,7 +206,7 @@ bool WindowActivation::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::WindowActivate) {
     if (auto w = qobject_cast<QWidget*>(watched); w && w->isWindow()) {
-      if (event->spontaneous() && heldByPointer(w))
+      if (event->spontaneous() && (heldByPointer(w) || heldAfterBox(w)))
         held_ = w;
       else
         windowActivated(w);

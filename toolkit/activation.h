@@ -33,6 +33,9 @@ class WindowActivation : public QObject {
 
   // The tracked window that was activated last (it may be hidden since).
   QWidget* current() const { return current_; }
+  // The window the program showed last while its activation is still to come; null when
+  // there is none or it is hidden again. It stands in front of the others.
+  QWidget* shownAndComing() const;
 
   // What a WindowActivate of `window` does; tests call it to stand in for the window system.
   void windowActivated(QWidget* window);
@@ -53,9 +56,10 @@ class WindowActivation : public QObject {
   void boxOpened();
   // A message or input box over `owner` has closed: the owner becomes the active window
   // again. A window manager may first hand the focus to another window of the program, and
-  // its focus events may come in either order with the owner's; so for a short while after
-  // the last box of a chain, activations of other windows wait, and then the window that is
-  // really active counts.
+  // its focus events may come in either order with the owner's, and on a busy machine late;
+  // so for a short while after the last box of a chain, activations of other windows wait
+  // while the owner is asked for again, and after that, until the user's next click or key,
+  // such an activation is held as the pointer's are.
   void boxClosed(QWidget* owner);
 
  protected:
@@ -71,6 +75,7 @@ class WindowActivation : public QObject {
   void activateShownWindow();
   void endReturn();
   bool heldByPointer(QWidget* window) const;
+  bool heldAfterBox(QWidget* window) const;
 
   std::vector<Tracked> tracked_;
   QPointer<QWidget> current_;
@@ -85,6 +90,8 @@ class WindowActivation : public QObject {
   // The window the program showed last, whose coming activation is the program's choice.
   QPointer<QWidget> shownByProgram_;
   std::optional<QPoint> pointerAtInput_;  // where the user's last click or key left the pointer
+  // No click or key has come since the last box of a chain closed.
+  bool quietSinceBox_ = false;
 };
 
 }  // namespace nvq

@@ -47,6 +47,11 @@ QtDialogs::QtDialogs(QWidget* mainWindow) : mainWindow_(mainWindow) {
 }
 
 QWidget* QtDialogs::owner() const {
+  WindowActivation& activation = WindowActivation::instance();
+  // A box that comes right after the program showed a window (a list that says it could not
+  // be read) belongs to that window, though the window system has not activated it yet:
+  // over the window behind, the box's close would hand the focus back there.
+  if (QWidget* coming = activation.shownAndComing()) return coming;
   if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
   if (QApplication::instance())
     if (QWidget* shown = WindowActivation::instance().lastShownWindow()) return shown;

@@ -7,8 +7,9 @@
 
 namespace nvq {
 
-// Every box is owned by a visible window of the program: the active one, else the one shown
-// last, else the program's main window. A box without an owner would count as a main window
+// Every box is owned by a visible window of the program: one the program has just shown and
+// the window system is still to activate, else the active one, else the one shown last, else
+// the program's main window. A box without an owner would count as a main window
 // of its own, and the window system would not keep it over the program's windows.
 class QtDialogs : public Dialogs {
  public:

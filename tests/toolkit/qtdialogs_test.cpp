@@ -191,10 +191,16 @@ TEST_F(WindowOverAnother, AfterABoxItsWindowIsTheActiveOneAgain) {
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(act.current(), &list);
 
-  // A change of window afterwards counts as before, once the box's grace is over.
+  // Past the box's grace the window manager's late choice (a busy machine delivers it
+  // late) is still not the user's: it waits for a click or key in that window, which
+  // then is the change of window.
   QTest::qWait(700);
   behind.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&behind));
+  QTest::qWait(50);
+  EXPECT_TRUE(log.empty()) << log.front();
+  EXPECT_EQ(act.current(), &list);
+  QTest::mouseClick(&behind, Qt::LeftButton);
   QTRY_COMPARE_WITH_TIMEOUT(log, (std::vector<std::string>{"list-", "behind+"}), 3000);
 }
 
@@ -219,6 +225,31 @@ TEST_F(WindowOverAnother, AChainOfBoxesKeepsItsWindowActiveHoweverLongABoxStaysO
   QTest::qWait(1200);  // past the grace
   EXPECT_TRUE(log.empty()) << log.front();
   EXPECT_EQ(act.current(), &list);
+}
+
+// A box that comes right after the program shows a window, before the window system has
+// activated it (the lawyer list saying its file cannot be read), belongs to that window and
+// not to the one behind: closing the box must hand the focus back to the window in front.
+TEST(QtToolkit, ABoxRightAfterAWindowIsShownBelongsToThatWindow) {
+  nvq::WindowActivation& act = nvq::WindowActivation::instance();
+  QWidget behind, list;
+  act.track(&behind, [] {}, [] {});
+  act.track(&list, [] {}, [] {});
+  behind.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&behind));
+  act.windowActivated(&behind);
+
+  nvq::QtDialogs dialogs;
+  QWidget* owner = nullptr;
+  whenModalShown([&](QWidget* w) {
+    owner = w->parentWidget();
+    qobject_cast<QMessageBox*>(w)->defaultButton()->click();
+  });
+  list.show();
+  dialogs.message("The list of lawyers could not be read.");
+  EXPECT_EQ(owner, &list);
+  act.untrack(&behind);
+  act.untrack(&list);
 }
 
 // With no window of the program shown, a box belongs to the main window it was given.
