@@ -27,16 +27,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Notes each paint of the watched widget.
-class PaintCounter : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-  int paints = 0;
-};
+using nvq::bench::PaintCounter;
 
 void waitExposed(QWidget& w) {
   for (auto until = Clock::now() + std::chrono::seconds(5);

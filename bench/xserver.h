@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QRect>
+#include <QEvent>
+#include <QObject>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -12,6 +14,16 @@
 #include <cstring>
 
 namespace nvq::bench {
+
+// Notes each paint of the widgets it is installed on.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
 
 inline xcb_connection_t* xConnection() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
