@@ -115,7 +115,7 @@ void BM_CalcInstructions(benchmark::State& st) {
   const std::string out = "/tmp/nvq-calc-callgrind." + std::to_string(getpid());
   std::string self(4096, '\0');
   self.resize(std::max<ssize_t>(0, readlink("/proc/self/exe", self.data(), self.size())));
-  std::vector<std::string> args = {"valgrind", "--tool=callgrind", "--collect-atstart=no",
+  std::vector<std::string> args = {"valgrind", "-q", "--tool=callgrind", "--collect-atstart=no",
                                    "--callgrind-out-file=" + out, self, kCountFlag};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
