@@ -1,9 +1,23 @@
 // One calculation from the case record to the monthly support, schedule file included,
-// and the seven in a row that a split-custody offset runs after every change.
+// and the seven in a row that a split-custody offset runs after every change. The
+// instruction count of one calculation comes from callgrind: it holds while other work
+// loads the machine, where the times do not.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define NVQ_HAVE_CALLGRIND 1
+#endif
 
 #include "calc/calcoutput.h"
 #include "calc/calculator.h"
@@ -78,6 +92,66 @@ void BM_CalcSevenTimes(benchmark::State& st) {
 }
 BENCHMARK(BM_CalcSevenTimes);
 
+constexpr const char* kCountFlag = "--count-calc-instructions";
+constexpr int kCountedCalcs = 200;
+
+// Run under callgrind by BM_CalcInstructions: one calculation first (the schedule read into
+// its table, the program's first calls bound), then only the counted ones are collected.
+int countedCalcs() {
+#ifdef NVQ_HAVE_CALLGRIND
+  Case c;
+  c.calculator.calc();
+  CALLGRIND_TOGGLE_COLLECT;
+  for (int i = 0; i < kCountedCalcs; ++i) c.calculator.calc();
+  CALLGRIND_TOGGLE_COLLECT;
+  return c.dialogs.shown == 0 && c.output.amount.value_or(0) > 0 ? 0 : 2;
+#else
+  return 3;
+#endif
+}
+
+// The instructions of one calculation, schedule lookup and formatting included.
+void BM_CalcInstructions(benchmark::State& st) {
+  const std::string out = "/tmp/nvq-calc-callgrind." + std::to_string(getpid());
+  std::string self(4096, '\0');
+  self.resize(std::max<ssize_t>(0, readlink("/proc/self/exe", self.data(), self.size())));
+  std::vector<std::string> args = {"valgrind", "-q", "--tool=callgrind", "--collect-atstart=no",
+                                   "--callgrind-out-file=" + out, self, kCountFlag};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  double perCalc = 0;
+  for (auto _ : st) {
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawnp(&pid, "valgrind", nullptr, nullptr, argv.data(), environ) != 0 ||
+        waitpid(pid, &status, 0) != pid) {
+      st.SkipWithError("valgrind could not be started");
+      return;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      st.SkipWithError(WIFEXITED(status) && WEXITSTATUS(status) == 3
+                           ? "built without valgrind/callgrind.h"
+                           : "the counted calculations failed");
+      return;
+    }
+    std::ifstream in(out);
+    std::string line;
+    long long total = -1;
+    while (std::getline(in, line))
+      if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) total = std::atoll(line.c_str() + line.find(':') + 1);
+    std::remove(out.c_str());
+    if (total <= 0) {
+      st.SkipWithError("callgrind counted nothing");
+      return;
+    }
+    perCalc = static_cast<double>(total) / kCountedCalcs;
+  }
+  st.counters["instructions"] = perCalc;
+  st.counters["goal"] = 40000;
+}
+BENCHMARK(BM_CalcInstructions)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The main screen's controls as split custody and Reverse reach them: nothing to show.
 class QuietScreen : public nvq::ReverseScreen, public nvq::SplitCustodyScreen {
  public:
@@ -120,4 +194,11 @@ BENCHMARK(BM_SplitCustodyPress)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], kCountFlag) == 0) return countedCalcs();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWindow>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -73,6 +74,10 @@ struct MainScreenProgram {
     screen->load();
     screen->show();
     screen->activateWindow();
+    // On a window manager the keys reach the window once it has been made active.
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         !screen->isActiveWindow() && std::chrono::steady_clock::now() < until;)
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
     QApplication::processEvents();
   }
 

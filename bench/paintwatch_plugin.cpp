@@ -1,8 +1,8 @@
 // A Qt generic plugin that a start-up benchmark loads into the program it starts
-// (QT_QPA_GENERIC_PLUGINS=nvqpaintwatch): it notes when the window named by
-// NVQ_WATCH_WINDOW (an object name) has been painted for the first time, writes the
-// monotonic clock and the resident size to the file descriptor NVQ_WATCH_FD, and ends the
-// process. The program itself is unchanged: the same binary the user starts.
+// (QT_QPA_GENERIC_PLUGINS=nvqpaintwatch): it notes when the windows named by
+// NVQ_WATCH_WINDOW (object names, separated by commas) have all been painted, writes the
+// monotonic clock (once the X server has carried out the paint) and the resident size to
+// the file descriptor NVQ_WATCH_FD, and ends the process. The program itself is unchanged: the same binary the user starts.
 //
 // With NVQ_WATCH_OPEN=1 it first opens, through the main screen's own controls, the
 // case-information window, the affidavit window and Worksheet Form 1 in the preview, as a
@@ -23,6 +23,11 @@
 #include <ctime>
 #include <string>
 #include <unistd.h>
+#if __has_include(<xcb/xcb.h>)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#define NVQ_HAVE_XCB 1
+#endif
 
 namespace {
 
@@ -49,7 +54,17 @@ void copyMemoryBreakdown() {
   if (out) std::fclose(out);
 }
 
+// Every request sent so far (the painted image among them) has been carried out by the X
+// server once this returns.
+void serverRoundTrip() {
+#ifdef NVQ_HAVE_XCB
+  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    if (xcb_connection_t* c = x11->connection()) std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+#endif
+}
+
 void reportAndEnd() {
+  serverRoundTrip();
   copyMemoryBreakdown();
   timespec now{};
   ::clock_gettime(CLOCK_MONOTONIC, &now);
@@ -98,7 +113,7 @@ void openWindowsAndReport() {
 
 class PaintWatch : public QObject {
  public:
-  explicit PaintWatch(QString window) : window_(std::move(window)) {}
+  explicit PaintWatch(QString windows) : windows_(windows.split(',')) {}
 
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
@@ -114,7 +129,7 @@ class PaintWatch : public QObject {
     }
     if (!seen_ && e->type() == QEvent::Paint && o->isWidgetType()) {
       auto* w = static_cast<QWidget*>(o);
-      if (w->isWindow() && w->objectName() == window_) {
+      if (w->isWindow() && windows_.removeAll(w->objectName()) > 0 && windows_.isEmpty()) {
         seen_ = true;
         // After this paint the window's children are painted and the backing store is
         // flushed in the same pass; the next turn of the event loop comes after both.
@@ -126,7 +141,7 @@ class PaintWatch : public QObject {
   }
 
  private:
-  QString window_;
+  QStringList windows_;  // not painted yet
   bool seen_ = false;
 };
 

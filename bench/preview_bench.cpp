@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QTextDocument>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "documents/worksheetform1.h"
 #include "fullcase.h"
 #include "qtbenchmain.h"
+#include "xserver.h"
 
 namespace {
 
@@ -173,6 +175,34 @@ void BM_Form1BuiltAndShown(benchmark::State& state) {
     std::filesystem::copy_file(d.folder / "~form1.tmp", keep, std::filesystem::copy_options::overwrite_existing);
 }
 BENCHMARK(BM_Form1BuiltAndShown)->Unit(benchmark::kMillisecond);
+
+// The same until the user sees it: the first page painted and the X server done with it
+// (on the private Xvfb with openbox), the window mapped afresh each time as from the menu.
+void BM_Form1BuiltShownAndPainted(benchmark::State& state) {
+  Documents d;
+  nvq::WorksheetForm1 form1(d.context);
+  nvq::bench::PaintCounter counter;
+  d.window->TXTextControl1->installEventFilter(&counter);
+  if (QWidget* port = d.window->TXTextControl1->findChild<QWidget*>("qt_scrollarea_viewport"))
+    port->installEventFilter(&counter);
+  for (auto _ : state) {
+    state.PauseTiming();
+    d.window->hide();
+    QApplication::processEvents();
+    std::filesystem::remove(d.folder / "~form1.tmp");
+    const int before = counter.paints;
+    state.ResumeTiming();
+    form1.doform1();
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         counter.paints == before && std::chrono::steady_clock::now() < until;)
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+    nvq::bench::serverRoundTrip();
+    if (counter.paints == before || !d.window->isVisible() || d.window->TXTextControl1->pageCount() < 2)
+      return state.SkipWithError("Worksheet Form 1 was not shown and painted");
+  }
+  state.counters["pages"] = d.window->TXTextControl1->pageCount();
+}
+BENCHMARK(BM_Form1BuiltShownAndPainted)->Unit(benchmark::kMillisecond);
 
 // The financial affidavit of a case whose 22 lists hold `range(0)` items in all: it should
 // grow no faster than the items.

@@ -1,5 +1,6 @@
-// Cold start: from starting the program to its main screen painted, against a trivial Qt
-// Widgets window started the same way, in one run. Both are separate processes started
+// Cold start: from starting the program to its main screen painted and on the X server (a
+// private Xvfb with openbox, as the journeys run), against a trivial Qt Widgets window that
+// draws text, started the same way, in one run. Both are separate processes started
 // with the same environment; a small Qt plugin loaded into each (paintwatch_plugin.cpp)
 // reports the moment of the first paint of the watched window and the resident size then,
 // and ends the process. The real xnvq06 runs from a program folder of its own (a copy of
@@ -20,7 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
+#include "desktop.h"
 
 namespace {
 
@@ -59,7 +60,6 @@ struct Bench {
     fs::create_directories(root / "runtime");
     fs::permissions(root / "runtime", fs::perms::owner_all);
     fs::create_directories(root / "config");
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QT_QPA_GENERIC_PLUGINS", "nvqpaintwatch", 1);
     setenv("QT_PLUGIN_PATH", NVQ_BENCH_PLUGIN_DIR, 1);
     setenv("NVQ_WATCH_WINDOW", "Form1", 1);
@@ -149,7 +149,8 @@ BENCHMARK(BM_ColdStartToPaintedMainScreen)->UseManualTime()->Unit(benchmark::kMi
 
 // Resident size with a case open (the full client-file fixture, named on the command line),
 // the case-information window, the affidavit window and Worksheet Form 1 in the preview,
-// against the trivial window once painted. The time reported is the main program's, from
+// against the trivial window with a screen-sized second window (as the preview is), once
+// painted. The time reported is the main program's, from
 // its start until the three windows were shown and painted.
 void BM_ResidentWithCaseAndWindowsOpen(benchmark::State& state) {
   Bench bench;
@@ -158,7 +159,9 @@ void BM_ResidentWithCaseAndWindowsOpen(benchmark::State& state) {
   std::vector<double> trivial, main;
   std::string shown;
   for (auto _ : state) {
-    Started t = bench.start(NVQ_BENCH_DIR "/trivialwindow");
+    setenv("NVQ_WATCH_WINDOW", "Form1,ScreenSized", 1);
+    Started t = bench.start(NVQ_BENCH_DIR "/trivialwindow", {"--screen-sized-window"});
+    setenv("NVQ_WATCH_WINDOW", "Form1", 1);
     setenv("NVQ_WATCH_OPEN", "1", 1);
     Started m = bench.start(bench.mainProgram(), {clientFile});
     unsetenv("NVQ_WATCH_OPEN");
@@ -180,4 +183,11 @@ BENCHMARK(BM_ResidentWithCaseAndWindowsOpen)->UseManualTime()->Unit(benchmark::k
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  nvq::bench::PrivateDesktop desktop;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <system_error>
 #include <vector>
+#include <sys/stat.h>
+#include <time.h>
 
+#include "common/format.h"
 #include "common/textfile.h"
 
 namespace nvq {
@@ -16,32 +19,13 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// The schedule's plain decimals ("20", "33.6") without the general parser: at most 15
-// digits divided by an exact power of ten is the correctly rounded value, the same double
-// the general parser gives. Returns the end of the number, or nullptr to leave the text to
-// the general parser.
+// The schedule's plain decimals ("20", "-3", "33.6") without the general parser; nullptr
+// leaves the text to the general parser.
 const char* parsePlainDecimal(const char* p, const char* end, double& value) {
-  static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
-                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   bool negative = p < end && *p == '-';
   if (negative) ++p;
-  std::uint64_t mantissa = 0;
-  int digits = 0, fraction = 0;
-  bool point = false;
-  for (; p < end; ++p) {
-    char c = *p;
-    if (c >= '0' && c <= '9') {
-      if (++digits > 15) return nullptr;
-      mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-      if (point) ++fraction;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (digits == 0 || (p < end && (*p == 'e' || *p == 'E'))) return nullptr;
-  value = static_cast<double>(mantissa) / kPow10[fraction];
+  p = readPlainDecimal(p, end, value);
+  if (!p || (p < end && (*p == 'e' || *p == 'E'))) return nullptr;
   if (negative) value = -value;
   return p;
 }
@@ -95,29 +79,49 @@ int scheduleField(double n) {
   return 15;
 }
 
-ScheduleLookup searchSchedule(std::string_view text, double custodialIncome,
-                              double noncustodialIncome) {
-  const int field = scheduleField(noncustodialIncome);
+ScheduleTable readScheduleTable(std::string_view text) {
+  ScheduleTable table;
   ValueStream values(text);
   std::array<double, kScheduleFields> record{};
-  double percent = 0;
+  table.records.reserve(kScheduleRecords);
   for (int r = 0; r < kScheduleRecords; ++r) {
     for (int f = 0; f < kScheduleFields; ++f) {
       switch (values.next(record[f])) {
         case ValueStream::Result::Value: break;
-        case ValueStream::Result::End: return {ScheduleStatus::EndsEarly, 0};
-        case ValueStream::Result::Bad: return {ScheduleStatus::NotANumber, 0};
+        case ValueStream::Result::End: table.end = ScheduleStatus::EndsEarly; return table;
+        case ValueStream::Result::Bad: table.end = ScheduleStatus::NotANumber; return table;
       }
     }
-    if (record[0] >= custodialIncome) {
-      percent = record[field - 1];
-      // A record whose percentage is 0 does not end the search.
-      if (percent > 0) return {ScheduleStatus::Found, percent};
-    }
+    table.records.push_back(record);
   }
+  return table;
+}
+
+ScheduleLookup searchSchedule(const ScheduleTable& table, double custodialIncome,
+                              double noncustodialIncome) {
+  const int field = scheduleField(noncustodialIncome);
+  for (const auto& record : table.records) {
+    // A record whose percentage is 0 does not end the search.
+    if (record[0] >= custodialIncome && record[field - 1] > 0)
+      return {ScheduleStatus::Found, record[field - 1]};
+  }
+  if (table.end != ScheduleStatus::Found) return {table.end, 0};
   // Custodial incomes above the last bound use the last record.
-  if (custodialIncome > record[0]) percent = record[field - 1];
-  return {ScheduleStatus::Found, percent};
+  const auto& last = table.records.back();
+  return {ScheduleStatus::Found, custodialIncome > last[0] ? last[field - 1] : 0};
+}
+
+ScheduleLookup searchSchedule(std::string_view text, double custodialIncome,
+                              double noncustodialIncome) {
+  return searchSchedule(readScheduleTable(text), custodialIncome, noncustodialIncome);
+}
+
+bool GuidelineSchedule::FileStamp::operator==(const FileStamp& o) const {
+  auto same = [](const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+  };
+  return device == o.device && inode == o.inode && size == o.size && same(modified, o.modified) &&
+         same(changed, o.changed);
 }
 
 std::string scheduleProblemText(const std::string& folder, const std::string& failedFile, ScheduleStatus status) {
@@ -149,25 +153,51 @@ std::string scheduleProblemText(const std::string& folder, const std::string& fa
 
 GuidelineSchedule::GuidelineSchedule(std::string programFolder) : folder_(std::move(programFolder)) {
   if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
+  for (int n = 1; n <= 5; ++n) files_[n - 1].path = filePath(n);
 }
 
-std::string GuidelineSchedule::fileName(double supportChildren) {
+namespace {
+int fileNumber(double supportChildren) {
   int n = supportChildren >= 5 ? 5 : static_cast<int>(supportChildren);
-  if (n < 1) n = 1;
-  return "nvqnoc" + std::to_string(n);
+  return n < 1 ? 1 : n;
+}
+}  // namespace
+
+std::string GuidelineSchedule::fileName(double supportChildren) {
+  return "nvqnoc" + std::to_string(fileNumber(supportChildren));
 }
 
 std::string GuidelineSchedule::filePath(double supportChildren) const {
   return folder_ + fileName(supportChildren);
 }
 
+namespace {
+// File times come from a clock that moves in ticks, and some file systems keep them in whole
+// seconds or two: a change made in the same tick as our read leaves the times as they were.
+// A stamp is trusted only once the file's last change is this far behind the read.
+constexpr long kStampGraceSeconds = 3;
+}  // namespace
+
 ScheduleLookup GuidelineSchedule::lookup(double supportChildren, double custodialIncome,
                                          double noncustodialIncome) {
-  // The buffer is kept between lookups: this runs seven times for every change of input in
-  // split custody.
-  if (readFileInto(filePath(supportChildren), buffer_) != ReadProblem::None)
+  File& file = files_[fileNumber(supportChildren) - 1];
+  struct stat st {};
+  if (::stat(file.path.c_str(), &st) != 0) {
+    file.trusted = false;
     return {ScheduleStatus::Missing, 0};
-  return searchSchedule(buffer_, custodialIncome, noncustodialIncome);
+  }
+  FileStamp stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+  if (!file.trusted || !(stamp == file.stamp)) {
+    file.trusted = false;
+    if (readFileInto(file.path, buffer_) != ReadProblem::None) return {ScheduleStatus::Missing, 0};
+    file.table = readScheduleTable(buffer_);
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    file.stamp = stamp;
+    file.trusted = now.tv_sec - stamp.changed.tv_sec > kStampGraceSeconds &&
+                   now.tv_sec - stamp.modified.tv_sec > kStampGraceSeconds;
+  }
+  return searchSchedule(file.table, custodialIncome, noncustodialIncome);
 }
 
 }  // namespace nvq

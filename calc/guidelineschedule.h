@@ -7,11 +7,16 @@
 // by the noncustodial parent's net monthly income (at most 600, 700, 800, 900, 1,000,
 // 2,000, ... 9,000, and above 9,000).
 //
-// The file is read afresh at every lookup: it is a few kilobytes, the search stops at the
-// first record that gives a percentage, and a file the user replaces or removes counts at
-// the next calculation.
+// Each file is read once into a table of its records; a lookup reads it again only when the
+// file changed (its size, times or identity differ, or it was changed so recently that a
+// change in the same clock tick would not show), so a file the user replaces or removes
+// still counts at the next calculation.
+#include <array>
+#include <ctime>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
+#include <vector>
 
 namespace nvq {
 
@@ -35,11 +40,23 @@ inline constexpr int kScheduleFields = 15;
 // The schedule field (2 to 15) for a noncustodial net monthly income in whole dollars.
 int scheduleField(double noncustodialIncome);
 
+// A schedule file's text as records: those read before the text ended or held something
+// other than a number (at most 64), and what stopped the reading.
+struct ScheduleTable {
+  std::vector<std::array<double, kScheduleFields>> records;
+  // Found when all 64 records were read; otherwise EndsEarly or NotANumber, which a search
+  // that reaches the end of `records` gives.
+  ScheduleStatus end = ScheduleStatus::Found;
+};
+ScheduleTable readScheduleTable(std::string_view text);
+
 // The search over a schedule file's text: the first record (of at most 64) whose bound
 // is at least `custodialIncome` and whose field for `noncustodialIncome` is above 0 gives
 // the percentage; a custodial income above the 64th record's bound takes that record.
 // Both incomes are whole dollars (already raised to the next dollar).
 ScheduleLookup searchSchedule(std::string_view text, double custodialIncome,
+                              double noncustodialIncome);
+ScheduleLookup searchSchedule(const ScheduleTable& table, double custodialIncome,
                               double noncustodialIncome);
 
 // For the user, after a lookup in `failedFile` ended with `status`: which of the five
@@ -62,8 +79,23 @@ class GuidelineSchedule {
                         double noncustodialIncome);
 
  private:
+  // What identifies the file as it was read; a table read from it stands while it is equal.
+  struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{}, changed{};
+    bool operator==(const FileStamp& o) const;
+  };
+  struct File {
+    std::string path;
+    bool trusted = false;  // `stamp` still describes the file that `table` was read from
+    FileStamp stamp;
+    ScheduleTable table;
+  };
   std::string folder_;
-  std::string buffer_;  // reused between lookups
+  std::array<File, 5> files_;
+  std::string buffer_;  // reused between reads
 };
 
 }  // namespace nvq

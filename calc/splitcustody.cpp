@@ -162,11 +162,16 @@ void SplitCustody::split() {
 
   bool ok;
   {
-    PassScope scope(passRunning_, record_);
-    ok = passes();
+    // The passes exchange the parents and put them back: the boxes show the case as
+    // entered throughout, and are not redrawn for it.
+    DisplayHold boxes;
+    {
+      PassScope scope(passRunning_, record_);
+      ok = passes();
+    }
+    // The calculation state again describes the case as entered.
+    calculator_.calc();
   }
-  // The calculation state again describes the case as entered.
-  calculator_.calc();
   lastSplitSucceeded_ = ok;
   screen_.setSplitCaption("UnSplit");
   if (!ok) {

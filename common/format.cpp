@@ -1,10 +1,55 @@
 #include "common/format.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 namespace nvq {
+
+namespace {
+constexpr double kPow10Double[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr std::uint64_t kPow10[] = {1ull,
+                                    10ull,
+                                    100ull,
+                                    1000ull,
+                                    10000ull,
+                                    100000ull,
+                                    1000000ull,
+                                    10000000ull,
+                                    100000000ull,
+                                    1000000000ull,
+                                    10000000000ull,
+                                    100000000000ull,
+                                    1000000000000ull,
+                                    10000000000000ull,
+                                    100000000000000ull,
+                                    1000000000000000ull};
+}  // namespace
+
+// At most 15 digits are an exact integer below 2^53, and one division of two exact doubles is
+// correctly rounded: the same double as the general parser.
+const char* readPlainDecimal(const char* p, const char* end, double& value) {
+  std::uint64_t mantissa = 0;
+  int digits = 0, fraction = 0;
+  bool point = false;
+  for (; p < end; ++p) {
+    char c = *p;
+    if (c >= '0' && c <= '9') {
+      if (++digits > 15) return nullptr;
+      mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+      if (point) ++fraction;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return nullptr;
+  value = static_cast<double>(mantissa) / kPow10Double[fraction];
+  return p;
+}
 
 double readAmount(std::string_view text) {
   std::size_t i = 0;
@@ -15,6 +60,8 @@ double readAmount(std::string_view text) {
     negative = text[i] == '-';
     ++i;
   }
+  double fast = 0;
+  if (readPlainDecimal(text.data() + i, text.data() + text.size(), fast)) return negative ? -fast : fast;
   std::string digits;
   bool point = false;
   for (; i < text.size(); ++i) {
@@ -33,7 +80,67 @@ double readAmount(std::string_view text) {
   return negative ? -v : v;
 }
 
-std::string fixedDecimal(double v, int decimals) {
+namespace {
+
+// The value rounded as fixedDecimal rounds it, as an integer count of 10^-decimals, worked
+// out with integers: exact for 1 <= |v| < 10^13 (and 0), where the 15-significant-digit form
+// keeps at least two decimals. False outside that range, for the general path.
+bool scaledDecimal(double v, int decimals, std::uint64_t& scaled, bool& negative) {
+  if (!std::isfinite(v) || v == 0.0) {
+    scaled = 0;
+    negative = false;
+    return true;
+  }
+  negative = v < 0;
+  const double a = std::fabs(v);
+  if (a < 1 || a >= 1e13) return false;
+  int e = 0;  // 10^e <= a < 10^(e+1)
+  while (a >= kPow10Double[e + 1]) ++e;
+  const int k = 14 - e;  // decimals of the 15-significant-digit form
+  if (decimals > k || decimals < 0) return false;
+  // a = m * 2^-shift exactly, m below 2^53; the 15 digits are a * 10^k rounded to the
+  // nearest integer, an exact tie to even, as printf rounds.
+  int exp = 0;
+  const double frac = std::frexp(a, &exp);
+  const auto m = static_cast<std::uint64_t>(std::ldexp(frac, 53));
+  const int shift = 53 - exp;  // 9 to 52 in this range
+  const unsigned __int128 product = static_cast<unsigned __int128>(m) * kPow10[k];
+  std::uint64_t digits = static_cast<std::uint64_t>(product >> shift);
+  const unsigned __int128 rest = product & ((static_cast<unsigned __int128>(1) << shift) - 1);
+  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+  if (rest > half || (rest == half && (digits & 1))) ++digits;
+  // Then half away from zero on the first digit dropped.
+  const std::uint64_t unit = kPow10[k - decimals];
+  scaled = digits / unit;
+  if (unit > 1 && (digits % unit) * 2 >= unit) ++scaled;
+  if (scaled == 0) negative = false;
+  return true;
+}
+
+// The scaled value as text: digits with the point before the last `decimals`, optionally
+// grouped by thousands and after a dollar sign ("-$1,234.50").
+std::string scaledText(std::uint64_t scaled, int decimals, bool negative, bool grouped, bool dollar) {
+  char buf[48];
+  char* p = buf + sizeof buf;
+  int written = 0;
+  for (; written < decimals; ++written) {
+    *--p = static_cast<char>('0' + scaled % 10);
+    scaled /= 10;
+  }
+  if (decimals > 0) *--p = '.';
+  int whole = 0;
+  do {
+    if (grouped && whole > 0 && whole % 3 == 0) *--p = ',';
+    *--p = static_cast<char>('0' + scaled % 10);
+    scaled /= 10;
+    ++whole;
+  } while (scaled > 0);
+  if (dollar) *--p = '$';
+  if (negative) *--p = '-';
+  return std::string(p, buf + sizeof buf);
+}
+
+std::string generalFixed(double v, int decimals) {
   if (!std::isfinite(v) || v == 0.0) v = 0.0;
   bool negative = v < 0;
   // 15 significant digits: d.dddddddddddddde+XX
@@ -87,6 +194,15 @@ std::string fixedDecimal(double v, int decimals) {
   return out;
 }
 
+}  // namespace
+
+std::string fixedDecimal(double v, int decimals) {
+  std::uint64_t scaled = 0;
+  bool negative = false;
+  if (scaledDecimal(v, decimals, scaled, negative)) return scaledText(scaled, decimals, negative, false, false);
+  return generalFixed(v, decimals);
+}
+
 namespace {
 std::string group(const std::string& plain) {
   std::string sign, body = plain;
@@ -108,8 +224,16 @@ std::string group(const std::string& plain) {
 }  // namespace
 
 std::string formatPlain(double v) { return fixedDecimal(v, 2); }
-std::string formatGrouped(double v) { return group(fixedDecimal(v, 2)); }
+std::string formatGrouped(double v) {
+  std::uint64_t scaled = 0;
+  bool negative = false;
+  if (scaledDecimal(v, 2, scaled, negative)) return scaledText(scaled, 2, negative, true, false);
+  return group(generalFixed(v, 2));
+}
 std::string formatMoney(double v) {
+  std::uint64_t scaled = 0;
+  bool negative = false;
+  if (scaledDecimal(v, 2, scaled, negative)) return scaledText(scaled, 2, negative, true, true);
   std::string g = formatGrouped(v);
   if (!g.empty() && g[0] == '-') return "-$" + g.substr(1);
   return "$" + g;

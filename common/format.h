@@ -9,6 +9,11 @@
 
 namespace nvq {
 
+// The value of plain decimal digits with at most one point from `p` on, up to the first
+// other character: the same double strtod gives. Returns where the number ends, or nullptr
+// when there is no digit or more than 15 (for the caller's general parser).
+const char* readPlainDecimal(const char* p, const char* end, double& value);
+
 // Reads an amount as typed: leading blanks, an optional plus or minus, the leading digits
 // with at most one point. Empty or other text reads as 0.
 double readAmount(std::string_view text);

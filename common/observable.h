@@ -17,36 +17,105 @@ class FieldBase {
   FieldBase() = default;
   FieldBase(const FieldBase&) {}
   FieldBase& operator=(const FieldBase&) { return *this; }
-  virtual ~FieldBase() = default;
+  virtual ~FieldBase();
 
   // The value as the text a control shows; setting it converts as the field's form says.
   virtual std::string text() const = 0;
   virtual void setText(const std::string& s) = 0;
 
-  // Returns a token for unsubscribe. Observers run after every change of the value.
-  int subscribe(Observer o) {
-    observers_.push_back({++lastToken_, std::move(o)});
+  // Returns a token for unsubscribe. Observers run after every change of the value. An
+  // observer that only shows the value (in a text or choice box) may be told once at the
+  // end of a DisplayHold instead.
+  int subscribe(Observer o, bool showsOnly = false) {
+    observers_.push_back({++lastToken_, std::move(o), showsOnly});
     return lastToken_;
   }
   void unsubscribe(int token) {
     for (auto it = observers_.begin(); it != observers_.end(); ++it)
-      if (it->first == token) {
+      if (it->token == token) {
         observers_.erase(it);
         return;
       }
   }
 
  protected:
-  void notify() {
-    // Copy: an observer may unsubscribe while being told.
-    auto copy = observers_;
-    for (auto& [token, o] : copy) o();
+  void notify();
+
+ private:
+  friend class DisplayHold;
+  struct Subscription {
+    int token;
+    Observer observer;
+    bool showsOnly;
+  };
+  void tell(bool showing);
+  std::vector<Subscription> observers_;
+  int lastToken_ = 0;
+  bool held_ = false;  // its showing observers wait for the end of the hold
+};
+
+// While one lives, the observers that only show a value are not told of its changes; when
+// the last one ends they are told once for each field that changed. Work that changes
+// fields and puts them back (the split-custody passes exchange the parents twice) then
+// leaves the boxes alone.
+class DisplayHold {
+ public:
+  DisplayHold() { ++depth(); }
+  ~DisplayHold() {
+    if (--depth() > 0) return;
+    auto fields = std::move(waiting());
+    waiting().clear();
+    for (FieldBase* f : fields) {
+      f->held_ = false;
+      f->tell(true);
+    }
+  }
+  DisplayHold(const DisplayHold&) = delete;
+  DisplayHold& operator=(const DisplayHold&) = delete;
+
+  static bool active() { return depth() > 0; }
+  static void wait(FieldBase* f) {
+    if (f->held_) return;
+    f->held_ = true;
+    waiting().push_back(f);
+  }
+  static void forget(FieldBase* f) {
+    for (auto it = waiting().begin(); it != waiting().end(); ++it)
+      if (*it == f) {
+        waiting().erase(it);
+        return;
+      }
   }
 
  private:
-  std::vector<std::pair<int, Observer>> observers_;
-  int lastToken_ = 0;
+  static int& depth() {
+    static int d = 0;
+    return d;
+  }
+  static std::vector<FieldBase*>& waiting() {
+    static std::vector<FieldBase*> w;
+    return w;
+  }
 };
+
+inline FieldBase::~FieldBase() {
+  if (held_) DisplayHold::forget(this);
+}
+
+inline void FieldBase::tell(bool showing) {
+  // Copy: an observer may unsubscribe while being told.
+  auto copy = observers_;
+  for (auto& s : copy)
+    if (s.showsOnly == showing) s.observer();
+}
+
+inline void FieldBase::notify() {
+  tell(false);
+  if (DisplayHold::active())
+    DisplayHold::wait(this);
+  else
+    tell(true);
+}
 
 template <class T>
 class Field : public FieldBase {

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
@@ -15,6 +15,8 @@ packages=(
   xvfb xauth
   # the end-to-end journeys: window manager, X input, window queries and dumps, the driver
   openbox xdotool x11-utils x11-apps python3
+  # the calculation benchmark's instruction count (callgrind)
+  valgrind
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -20,8 +20,8 @@ namespace {
 // Lets go of the field when the control goes.
 class FieldLink : public QObject {
  public:
-  FieldLink(QObject* control, FieldBase& field, FieldBase::Observer observer)
-      : QObject(control), field_(field), token_(field.subscribe(std::move(observer))) {}
+  FieldLink(QObject* control, FieldBase& field, FieldBase::Observer observer, bool showsOnly = false)
+      : QObject(control), field_(field), token_(field.subscribe(std::move(observer), showsOnly)) {}
   ~FieldLink() override { field_.unsubscribe(token_); }
 
  private:
@@ -250,11 +250,14 @@ class TypedChoice : public QObject {
 void bindText(QLineEdit* box, Text& field) {
   box->setText(QString::fromStdString(field.get()));
   QPointer<QLineEdit> guard(box);
-  new FieldLink(box, field, [guard, &field] {
-    if (!guard) return;
-    QString v = QString::fromStdString(field.get());
-    if (guard->text() != v) guard->setText(v);
-  });
+  new FieldLink(
+      box, field,
+      [guard, &field] {
+        if (!guard) return;
+        QString v = QString::fromStdString(field.get());
+        if (guard->text() != v) guard->setText(v);
+      },
+      true);
   QObject::connect(box, &QLineEdit::textEdited, box,
                    [box, &field](const QString&) { field.set(box->text().toStdString()); });
 }
@@ -262,9 +265,12 @@ void bindText(QLineEdit* box, Text& field) {
 void bindChoice(QComboBox* box, Text& field) {
   showChoice(box, field.get());
   QPointer<QComboBox> guard(box);
-  new FieldLink(box, field, [guard, &field] {
-    if (guard && guard->currentText().toStdString() != field.get()) showChoice(guard, field.get());
-  });
+  new FieldLink(
+      box, field,
+      [guard, &field] {
+        if (guard && guard->currentText().toStdString() != field.get()) showChoice(guard, field.get());
+      },
+      true);
   QObject::connect(box, &QComboBox::activated, box, [box, &field](int i) {
     if (i >= 0) field.set(box->itemText(i).toStdString());
   });

@@ -56,7 +56,7 @@ bool FolderView::setPath(const QString& folder) {
   path_ = p;
   pathBox_->setText(path_);
   up_->setEnabled(path_ != "/");
-  fill(changed ? QString() : fileName());
+  fill(changed ? QString() : stale_ ? keepHighlighted_ : fileName());
   if (changed) emit pathChanged();
   return true;
 }
@@ -68,10 +68,30 @@ void FolderView::setFileLister(FileLister lister) {
 
 void FolderView::refresh() {
   pathBox_->setText(path_);
-  fill(fileName());
+  fill(stale_ ? keepHighlighted_ : fileName());
 }
 
 void FolderView::fill(const QString& keepHighlighted) {
+  if (!isVisible()) {
+    stale_ = true;
+    keepHighlighted_ = keepHighlighted;
+    return;
+  }
+  fillNow(keepHighlighted);
+}
+
+void FolderView::ensureFilled() const {
+  if (stale_) const_cast<FolderView*>(this)->fillNow(keepHighlighted_);
+}
+
+void FolderView::showEvent(QShowEvent* e) {
+  ensureFilled();
+  QWidget::showEvent(e);
+}
+
+void FolderView::fillNow(QString keepHighlighted) {
+  stale_ = false;
+  keepHighlighted_.clear();
   list_->clear();
   if (path_.isEmpty()) return;
   QDir dir(path_);
@@ -91,12 +111,14 @@ void FolderView::fill(const QString& keepHighlighted) {
 }
 
 QString FolderView::fileName() const {
+  ensureFilled();
   QListWidgetItem* item = list_->currentItem();
   if (!item || !item->isSelected() || item->data(Qt::UserRole).toInt() != FileRow) return {};
   return item->text();
 }
 
 bool FolderView::selectFile(const QString& name) {
+  ensureFilled();
   for (int i = 0; i < list_->count(); ++i) {
     QListWidgetItem* item = list_->item(i);
     if (item->data(Qt::UserRole).toInt() == FileRow && item->text() == name) {
@@ -108,6 +130,7 @@ bool FolderView::selectFile(const QString& name) {
 }
 
 QStringList FolderView::names(Kind kind) const {
+  ensureFilled();
   QStringList out;
   for (int i = 0; i < list_->count(); ++i)
     if (list_->item(i)->data(Qt::UserRole).toInt() == kind) out << list_->item(i)->text();
@@ -118,6 +141,7 @@ QStringList FolderView::folderNames() const { return names(FolderRow); }
 QStringList FolderView::fileNames() const { return names(FileRow); }
 
 QListWidgetItem* FolderView::itemFor(const QString& name) const {
+  ensureFilled();
   for (int i = 0; i < list_->count(); ++i)
     if (list_->item(i)->text() == name) return list_->item(i);
   return nullptr;

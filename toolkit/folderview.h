@@ -43,7 +43,10 @@ class FolderView : public QWidget {
   // The row of a file or folder, for a caller that clicks it; nullptr when not shown.
   QListWidgetItem* itemFor(const QString& name) const;
 
-  QListWidget* list() const { return list_; }
+  QListWidget* list() const {
+    ensureFilled();
+    return list_;
+  }
   QLineEdit* pathBox() const { return pathBox_; }
   QToolButton* upButton() const { return up_; }
 
@@ -56,10 +59,15 @@ class FolderView : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   enum Kind { FolderRow = 1, FileRow = 2 };
+  // A view not on the screen reads its folder (and loads its icons) when it is shown or
+  // asked what it lists, not at every change of folder while hidden.
   void fill(const QString& keepHighlighted);
+  void fillNow(QString keepHighlighted);
+  void ensureFilled() const;
   void activate(QListWidgetItem* item);
   void goUp();
   void goToTypedFolder();
@@ -70,6 +78,8 @@ class FolderView : public QWidget {
   QLineEdit* pathBox_;
   QToolButton* up_;
   QListWidget* list_;
+  bool stale_ = false;
+  QString keepHighlighted_;  // for the fill that waits
 };
 
 }  // namespace nvq

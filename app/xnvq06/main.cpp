@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 #include "calc/calculator.h"
@@ -227,14 +228,19 @@ int main(int argc, char** argv) {
       [&affidavit] { affidavit.dofinancialaffidavit(); },
       [&starter] { return starter.start("calc.exe", {}).started; },
       [&mainScreen] { return mainScreen.monthlySupport(); }};
-  nvq::AffidavitWindow affidavitWindow(caserecord, dialogs, affidavitServices);
-  seams.showAffidavit = [&] {
-    affidavitWindow.move(mainScreen.pos());
-    affidavitWindow.show();
-    affidavitWindow.raise();
-    affidavitWindow.activateWindow();
-    affidavitWindow.setSection(2);
+  // Built when first shown: most sessions never open it, and a start that builds it pays
+  // for its controls and their paint memory all the same.
+  std::unique_ptr<nvq::AffidavitWindow> affidavitWindow;
+  auto showAffidavitWindow = [&](int section) {
+    if (!affidavitWindow)
+      affidavitWindow = std::make_unique<nvq::AffidavitWindow>(caserecord, dialogs, affidavitServices);
+    affidavitWindow->move(mainScreen.pos());
+    affidavitWindow->show();
+    affidavitWindow->raise();
+    affidavitWindow->activateWindow();
+    affidavitWindow->setSection(section);
   };
+  seams.showAffidavit = [&] { showAffidavitWindow(2); };
 
   // What Start Over and the exit ask of these windows.
   seams.discardCreditsPage = [&credits] {
@@ -247,9 +253,11 @@ int main(int argc, char** argv) {
     viewing.load();
   };
   seams.viewingWindowVisible = [&viewing] { return viewing.isVisible(); };
+  // A window never built holds no lists to clear.
   seams.clearAffidavitWindow = [&affidavitWindow] {
-    for (QListWidget* list : {affidavitWindow.List2, affidavitWindow.List3, affidavitWindow.List4}) list->clear();
-    affidavitWindow.setSection(0);
+    if (!affidavitWindow) return;
+    for (QListWidget* list : {affidavitWindow->List2, affidavitWindow->List3, affidavitWindow->List4}) list->clear();
+    affidavitWindow->setSection(0);
   };
 
   // The case-information window, built afresh at each opening, and the lawyer list.
@@ -268,8 +276,11 @@ int main(int argc, char** argv) {
       folders.mapWindowsFixedPath("c:\\2005no~1\\nvqwpcheck.txt")};
   // The wage and finance calculators and the alphabetical content list, which reaches
   // every window above.
-  nvq::CalculatorWindows calculators(mainScreen, {caseInformation.get(), &viewing, &credits, &overrides,
-                                                  &affidavitWindow});
+  nvq::CalculatorWindows calculators(mainScreen, {caseInformation.get(), &viewing, &credits, &overrides});
+  calculators.contentListTargets().showAffidavit = showAffidavitWindow;
+  calculators.contentListTargets().hideAffidavit = [&affidavitWindow] {
+    if (affidavitWindow) affidavitWindow->hide();
+  };
 
   nvq::StartupWindow startup(dialogs, starter, programFolder, lastYear);
   if (!startup.load(anotherCopyRunning, mainScreen, state)) return 0;

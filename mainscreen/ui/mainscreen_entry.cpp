@@ -11,6 +11,7 @@
 #include "mainscreen/ui/mainscreen.h"
 #include "toolkit/binding.h"
 #include "toolkit/eventhook.h"
+#include "toolkit/paintnow.h"
 #include "toolkit/twips.h"
 
 namespace nvq {
@@ -347,16 +348,19 @@ void MainScreen::period() {
   List3->setCurrentRow(0);
   closingPeriodList_ = false;
   periodListOpen_ = false;
-  setInputsEnabled(true);
-  if (box) {
-    st.m1.clear();
-    box->setFocus(Qt::OtherFocusReason);
-  }
+  if (box) st.m1.clear();
 
   // Flags ticked while the list waited are in this recalculation.
   flagRecalculationWaits_ = false;
-  BusyPointer busy;
-  recalculate();
+  {
+    BusyPointer busy;
+    recalculate();
+  }
+  // The new support is what the user waits for: it reaches the screen before the boxes
+  // are enabled again, whose repaint covers forty times its area.
+  paintNow(Label95);
+  setInputsEnabled(true);
+  if (box) box->setFocus(Qt::OtherFocusReason);
 }
 
 void MainScreen::setInputsEnabled(bool on) {

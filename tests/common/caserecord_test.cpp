@@ -148,4 +148,33 @@ TEST(Caserecord, EveryFieldHasAUniqueName) {
   EXPECT_GT(count, 230);
 }
 
+// Observers that only show a value wait for the end of the outermost hold and are told once
+// for each field that changed; the others are told at once, as without a hold.
+TEST(Caserecord, AHoldDefersTheShowingObserversOnly) {
+  nvq::Text wage, name;
+  std::vector<std::string> told;
+  wage.subscribe([&] { told.push_back("shown wage " + wage.get()); }, true);
+  wage.subscribe([&] { told.push_back("logic wage " + wage.get()); });
+  name.subscribe([&] { told.push_back("shown name " + name.get()); }, true);
+  {
+    nvq::DisplayHold outer;
+    wage = "1";
+    {
+      nvq::DisplayHold inner;
+      wage = "2";
+      name = "Ann";
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"logic wage 1", "logic wage 2"}));
+    {
+      nvq::Text gone;  // a field that goes while held is forgotten
+      gone.subscribe([&] { told.push_back("gone"); }, true);
+      gone = "x";
+    }
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{"logic wage 1", "logic wage 2", "shown wage 2", "shown name Ann"}));
+  told.clear();
+  wage = "3";
+  EXPECT_EQ(told, (std::vector<std::string>{"logic wage 3", "shown wage 3"}));
+}
+
 }  // namespace

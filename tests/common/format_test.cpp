@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace {
 
 struct FormatCase {
@@ -25,6 +28,17 @@ TEST(Format, RoundsHalfAwayFromZeroOnTheDecimalForm) {
       {9999999.99, "9999999.99", "9,999,999.99", "$9,999,999.99"},
       {0.004999, "0.00", "0.00", "$0.00"},
       {123456789012.345, "123456789012.35", "123,456,789,012.35", "$123,456,789,012.35"},
+      // The 15-digit form of these ends in an exact half, which goes to the even digit
+      // before the rounding to cents.
+      {1000000000000.125, "1000000000000.12", "1,000,000,000,000.12", "$1,000,000,000,000.12"},
+      {1000000000000.375, "1000000000000.38", "1,000,000,000,000.38", "$1,000,000,000,000.38"},
+      {-1000000000000.625, "-1000000000000.62", "-1,000,000,000,000.62", "-$1,000,000,000,000.62"},
+      {9999999999999.995, "9999999999999.99", "9,999,999,999,999.99", "$9,999,999,999,999.99"},
+      {1e13, "10000000000000.00", "10,000,000,000,000.00", "$10,000,000,000,000.00"},
+      {0.07 * 100, "7.00", "7.00", "$7.00"},
+      {4.35 * 100, "435.00", "435.00", "$435.00"},
+      {99.995, "100.00", "100.00", "$100.00"},
+      {1234567.895, "1234567.90", "1,234,567.90", "$1,234,567.90"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -32,6 +46,9 @@ TEST(Format, RoundsHalfAwayFromZeroOnTheDecimalForm) {
     EXPECT_EQ(nvq::formatGrouped(c.value), c.grouped);
     EXPECT_EQ(nvq::formatMoney(c.value), c.money);
   }
+  EXPECT_EQ(nvq::fixedDecimal(1000000000000.125, 0), "1000000000000");
+  EXPECT_EQ(nvq::fixedDecimal(-1000000000000.625, 0), "-1000000000001");
+  EXPECT_EQ(nvq::fixedDecimal(9999999999999.995, 0), "10000000000000");
 }
 
 TEST(Format, EmptyFormatsToEmpty) {
@@ -70,6 +87,17 @@ TEST(Format, ReadAmountTakesLeadingDigitsWithOnePoint) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_DOUBLE_EQ(nvq::readAmount(c.text), c.value);
+  }
+}
+
+// An amount reads as the very double the general parser gives, however many digits it has.
+TEST(Format, ReadAmountIsTheNearestDouble) {
+  for (const char* text : {"2.675", "0.1", "1234567.895", "999999999999999", "9007199254740993",
+                           "0.30000000000000004441", "123456789.123456789", "-0"}) {
+    SCOPED_TRACE(text);
+    const double expected = std::strtod(text, nullptr);
+    EXPECT_EQ(nvq::readAmount(text), expected);
+    EXPECT_EQ(std::signbit(nvq::readAmount(text)), std::signbit(expected));
   }
 }
 

@@ -69,6 +69,37 @@ TEST(FolderView, ListsSubfoldersThenTheFilesItIsGivenAndMovesWithTheKeys) {
   EXPECT_FALSE(view.upButton()->isEnabled());
 }
 
+// A view off the screen reads its folder once it is shown or asked what it lists, not at
+// every change of folder (the main screen's hidden panel changes it three times at start).
+TEST(FolderView, AHiddenViewReadsItsFolderWhenShownOrAsked) {
+  ScratchFolder folder;
+  fs::create_directories(folder.path() / "sub");
+  writeFile(folder / "one.nvq", "x");
+  int reads = 0;
+  FolderView view;
+  view.setFileLister([&](const QString&) {
+    ++reads;
+    return QStringList{"one.nvq"};
+  });
+  ASSERT_TRUE(view.setPath(QString::fromStdString(folder.str() + "/sub")));
+  ASSERT_TRUE(view.setPath(QString::fromStdString(folder.str())));
+  view.refresh();
+  EXPECT_EQ(reads, 0);
+  EXPECT_EQ(view.fileNames(), QStringList{"one.nvq"});  // asked: read now
+  EXPECT_EQ(reads, 1);
+
+  // A highlighted file stays highlighted through a refresh that waits for the showing.
+  ASSERT_TRUE(view.selectFile("one.nvq"));
+  view.refresh();
+  EXPECT_EQ(reads, 1);
+  view.show();
+  EXPECT_EQ(reads, 2);
+  EXPECT_EQ(view.fileName(), "one.nvq");
+  view.refresh();  // shown: at once
+  EXPECT_EQ(reads, 3);
+  EXPECT_EQ(view.folderNames(), QStringList{"sub"});
+}
+
 TEST(QtFileDialogs, FiltersNameTheirPatternsInBothLetterCases) {
   EXPECT_EQ(qtFileFilters({{"Norvane Files", {"*.nvq"}}, {"All Files", {"*"}}}),
             (QStringList{"Norvane Files (*.nvq *.NVQ)", "All Files (*)"}));

@@ -178,6 +178,29 @@ TEST_F(CustodyWindow, SplitModeOnAndOff) {
   EXPECT_EQ(text(s.Label95), "$480.00");
 }
 
+// The offset's passes exchange the parents and put them back: the boxes keep showing the
+// case as entered and are not set (and redrawn) for it, while the offset is still computed
+// from the exchanged figures.
+TEST_F(CustodyWindow, TheSplitPassesLeaveTheBoxesAlone) {
+  MainScreen& s = ready();
+  twoEarners();
+  record.childrenforsupport = "3";
+  s.recalculate();
+  s.selectSection(2);
+  dialogs.expectMessage("may need to be reset if you leave the SPLIT CUSTODY mode.");
+  enterSplitMode(s);
+  int changes = 0;
+  for (QLineEdit* box : {s.Text3, s.Text4})
+    QObject::connect(box, &QLineEdit::textChanged, box, [&changes] { ++changes; });
+  s.recalculate();
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(text(s.Text3), "36000.00");
+  EXPECT_EQ(text(s.Label95), "$490.00");
+  // A change made outside the passes still shows at once.
+  record.wage1 = "48000.00";
+  EXPECT_EQ(text(s.Text3), "48000.00");
+}
+
 TEST_F(CustodyWindow, CancellingTheQuestionsPutsTheCountBack) {
   MainScreen& s = ready();
   twoEarners();

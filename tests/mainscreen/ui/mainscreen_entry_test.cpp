@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <algorithm>
+#include <vector>
 #include <QDir>
 #include <QMouseEvent>
 
@@ -99,6 +101,37 @@ TEST_F(AmountEntry, TheMainRoadShowsTheCalculatedSupportAfterEveryChange) {
 
   // Each change moved the support.
   for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i], shown[i - 1]) << i;
+}
+
+// The new support reaches the screen first: the boxes that the waiting list disabled are
+// enabled (and repainted) only after the support box has been painted with the new amount.
+TEST_F(AmountEntry, TheSupportIsPaintedBeforeTheBoxesAreEnabledAgain) {
+  MainScreen& s = ready();
+  chooseSection(2);
+  struct PaintWatch : QObject {
+    MainScreen* screen = nullptr;
+    std::vector<std::pair<QString, bool>> paints;  // the amount painted, a box enabled then
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) paints.emplace_back(screen->Label95->text(), screen->Text4->isEnabled());
+      return false;
+    }
+  } watch;
+  watch.screen = &s;
+  s.Label95->installEventFilter(&watch);
+  enterAmount(s.Text3, "4500");
+  ASSERT_FALSE(s.Text4->isEnabled());  // the list waits
+  const QString before = s.Label95->text();
+  watch.paints.clear();
+  choosePeriodRow(1);
+  QApplication::processEvents();
+  ASSERT_NE(s.Label95->text(), before);
+  auto first = std::find_if(watch.paints.begin(), watch.paints.end(),
+                            [&](const auto& p) { return p.first == s.Label95->text(); });
+  ASSERT_NE(first, watch.paints.end()) << "the new support was never painted";
+  EXPECT_FALSE(first->second) << "the boxes were enabled before the support was painted";
+  EXPECT_TRUE(s.Text4->isEnabled());
+  EXPECT_TRUE(s.Text3->hasFocus());
+  EXPECT_EQ(s.monthlySupport(), expectedSupport());
 }
 
 TEST_F(AmountEntry, TheKeyFilterLetsInDigitsAndOnePoint) {
