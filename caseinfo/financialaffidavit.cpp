@@ -353,9 +353,10 @@ void FinancialAffidavit::incomeBlock(const Parent& p, Kind kind) {
   }
 }
 
-void FinancialAffidavit::residentialArrangements() {
+void FinancialAffidavit::residentialArrangements(Kind kind) {
   const Caserecord& r = c_.caserecord;
-  line("\\pard \\tx360");
+  // In the altered form the signature follows; the block keeps with it (\keepn).
+  line(kind == Kind::Altered ? "\\pard \\keepn\\tx360" : "\\pard \\tx360");
   line("\\plain\\f0\\fs20 C.\\tab Residential Arrangements\\par\\par");
   line("\\plain\\f0\\fs20\\tab Are both spouses living in the same dwelling? " + rtfEscape(r.samedwelling.get()) +
        "\\par\\par");
@@ -416,7 +417,8 @@ void FinancialAffidavit::installments() {
   }
   if (balanceTotal == 0) line("None");
   line("\\par\\par");
-  line("\\pard \\tx360\\tqr\\tx6000");
+  // The totals and the requests keep with the signature that follows them (\keepn).
+  line("\\pard \\keepn\\tx360\\tqr\\tx6000");
   line("\\plain\\f0\\fs20\\tab TOTAL BALANCE DUE FOR INSTALLMENT\\par");
   line("\\plain\\f0\\fs20\\tab PAYMENTS AND OTHER DEBTS:\\tab " + formatMoney(balanceTotal) + "\\par");
   line("\\par");
@@ -427,7 +429,7 @@ void FinancialAffidavit::affiantRequests() {
   const double child = amount(r.reqchildsupport), spousal = amount(r.reqspousalsupport),
                fees = amount(r.reqattorneyfees);
   if (child == 0 && spousal == 0 && fees == 0) return;
-  line("\\pard \\tx360\\tqr\\tx2000\\tx2150");
+  line("\\pard \\keepn\\tx360\\tqr\\tx2000\\tx2150");
   line("\\plain\\f0\\fs20 AFFIANT REQUESTS:\\par");
   line("\\par");
   if (child > 0) line("\\plain\\f0\\fs20\\tab\\tab " + formatMoney(child) + "\\tab per month child support\\par");
@@ -437,8 +439,8 @@ void FinancialAffidavit::affiantRequests() {
   line("\\par");
 }
 
-// The signature, the jurat and the footer stay on one page (\keepn): a full last page sends
-// them over together, never the footer alone.
+// The signature, the jurat and the footer stay on one page (\keepn), with the text before
+// them: a full last page sends them over together, never the footer or the signatures alone.
 void FinancialAffidavit::signatureAndJurat() {
   const Caserecord& r = c_.caserecord;
   const std::string affiant = rtfEscape(affiantName());
@@ -520,7 +522,7 @@ void FinancialAffidavit::build(Kind kind) {
                               r.deductiondescb1, r.deductionamountb1};
     incomeBlock(custodial, kind);
     incomeBlock(noncustodial, kind);
-    residentialArrangements();
+    residentialArrangements(kind);
     if (kind == Kind::Full) {
       stage_ = stage::kExpenses;
       personalExpenses();

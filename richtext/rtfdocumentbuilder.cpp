@@ -173,9 +173,10 @@ void DocumentBuilder::endParagraph(const ParaProps& para, const CharProps& mark)
 
 void DocumentBuilder::pageBreak(const ParaProps& para, const CharProps& mark) {
   if (blockHasText_) endParagraph(para, mark);
+  // The new page opens with an empty line, as in LibreOffice: the word processor's pages
+  // are the ones the preview shows and prints.
   breakBeforeBlock_ = true;
-  // The empty block now waiting for text is a real paragraph, not the tail of a \par.
-  endedByPar_ = false;
+  endParagraph(para, mark);
 }
 
 void DocumentBuilder::finish(const ParaProps& para, const CharProps& mark) {

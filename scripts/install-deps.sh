@@ -9,6 +9,8 @@ packages=(
   fonts-liberation
   xdg-utils shared-mime-info
   poppler-utils
+  # the outside reader the page tests compare the preview's pages with
+  libreoffice-writer-nogui
   clang libclang-rt-14-dev
   xvfb xauth
   # the end-to-end journeys: window manager, X input, window queries and dumps, the driver

@@ -82,7 +82,7 @@ const PieceCase kCases[] = {
       "TOTAL OTHER DEBTS:\\tab $0.00", "NET WORTH:\\tab $0.00",
       "             None\\par\\par" + CRLF + "\\par",
       "\\plain\\f0\\fs20\\tab TOTAL MONTHLY EXPENSES:\\tab $0.00\\par",
-      "None" + CRLF + "\\par\\par" + CRLF + "\\pard \\tx360\\tqr\\tx6000",
+      "None" + CRLF + "\\par\\par" + CRLF + "\\pard \\keepn\\tx360\\tqr\\tx6000",
       "PAYMENTS AND OTHER DEBTS:\\tab $0.00\\par"},
      {"AFFIANT REQUESTS:"}},
     {"AssetRowsAndNetWorth", false,
@@ -163,7 +163,7 @@ const PieceCase kCases[] = {
      {"Electricity", "             None", "None" + CRLF + "\\par\\par", "$650.00"}},
     {"OnlyAttorneyFeesRequested", false,
      [](AffidavitFixture& f) { f.caserecord.reqattorneyfees = "2000.00"; },
-     {"\\pard \\tx360\\tqr\\tx2000\\tx2150" + CRLF + "\\plain\\f0\\fs20 AFFIANT REQUESTS:\\par" + CRLF + "\\par" +
+     {"\\pard \\keepn\\tx360\\tqr\\tx2000\\tx2150" + CRLF + "\\plain\\f0\\fs20 AFFIANT REQUESTS:\\par" + CRLF + "\\par" +
           CRLF + "\\plain\\f0\\fs20\\tab\\tab $2,000.00\\tab per month attorney fees\\par" + CRLF + "\\par" + CRLF +
           "\\par"},
      {"child support\\par", "alimony"}},

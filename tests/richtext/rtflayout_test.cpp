@@ -86,12 +86,20 @@ TEST(RtfLayout, PageBreaksGiveOnePagePerSection) {
   auto doc = read(worksheet(R"(one\par\page two\par\page three\par)"));
   ASSERT_TRUE(doc);
   ASSERT_EQ(doc->pageCount(), 3);
-  // Each section starts at the top margin of its own page.
+  // Each section starts on its own page: the first at the top margin, the others below the
+  // empty line a page break opens its page with, as LibreOffice lays it out.
   const qreal pageHeight = doc->pageSize().height();
+  const qreal top = twipsToUnitsY(1440);
   QTextBlock block = doc->firstBlock();
-  for (int page = 0; page < 3; ++page, block = block.next()) {
-    const QRectF r = doc->documentLayout()->blockBoundingRect(block);
-    EXPECT_NEAR(r.top(), page * pageHeight + twipsToUnitsY(1440), 1) << block.text().toStdString();
+  EXPECT_NEAR(doc->documentLayout()->blockBoundingRect(block).top(), top, 1);
+  for (int page = 1; page < 3; ++page) {
+    block = block.next();
+    EXPECT_TRUE(block.text().isEmpty());
+    EXPECT_NEAR(doc->documentLayout()->blockBoundingRect(block).top(), page * pageHeight + top, 1);
+    block = block.next();
+    EXPECT_NEAR(doc->documentLayout()->blockBoundingRect(block).top(),
+                page * pageHeight + top + block.layout()->lineAt(0).height(), 2)
+        << block.text().toStdString();
   }
 }
 
@@ -154,6 +162,7 @@ TEST(RtfLayout, KeptParagraphsGoOverTogether) {
   QTextCharFormat smaller;
   smaller.setFontPointSize(6);
   all.mergeCharFormat(smaller);
+  setWordProcessorMetrics(*doc);
   keepParagraphsWithNext(*doc);
   EXPECT_EQ(doc->pageCount(), 1);
 }

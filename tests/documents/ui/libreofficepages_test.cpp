@@ -1,0 +1,179 @@
+// The preview breaks each kind of document into the pages LibreOffice makes of it: the same
+// number of pages, each starting with the same line, with every option on and with long
+// content. Where LibreOffice is not installed the tests say so and are skipped.
+#include <gtest/gtest.h>
+
+#include <QTextDocument>
+
+#include <functional>
+
+#include "caseinfo/affidavitfixture.h"
+#include "documents/analysisreport.h"
+#include "documents/coverpage.h"
+#include "documents/form1fixture.h"
+#include "documents/ui/renderingcheck.h"
+#include "documents/worksheetform2.h"
+#include "richtext/rtfreader.h"
+#include "support/libreoffice.h"
+
+namespace nvq::testing {
+namespace {
+
+// The first characters of a line without its blanks: the two layouts space tabs apart in
+// their own ways, but a page starts with the same words.
+std::string opening(const std::string& line) {
+  std::string letters;
+  for (char c : line)
+    if (c != ' ' && c != '\t' && letters.size() < 24) letters += c;
+  return letters;
+}
+
+// Converts the document file in LibreOffice and reads it in our reader; expects as many
+// pages in both, each starting with the same line, and reports both counts. No page may
+// start with the closing block (the line `closing` begins, when given): the block keeps
+// with the text before it, so its page holds more than the signatures and the footer.
+void expectPagesAsLibreOffice(const std::string& folder, const std::string& name, const std::string& rtfPath,
+                              const char* closing) {
+  std::filesystem::copy_file(rtfPath, folder + name + ".rtf", std::filesystem::copy_options::overwrite_existing);
+  ASSERT_TRUE(convertWithLibreOffice(folder, name)) << "no PDF came out of " << name;
+  const auto theirs = pdfLinesByPage(folder, name);
+  if (!theirs) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed; the pages are not compared";
+
+  QTextDocument doc;
+  QString error;
+  ASSERT_TRUE(richtext::loadRtfFile(QString::fromStdString(rtfPath), doc, &error)) << error.toStdString();
+  const std::vector<QStringList> ours = linesByPage(doc);
+  std::cout << name << ": " << ours.size() << " pages in the preview, " << theirs->size()
+            << " in LibreOffice\n";
+  ASSERT_EQ(ours.size(), theirs->size()) << name << ": the preview and LibreOffice count different pages";
+  for (std::size_t i = 0; i < ours.size(); ++i) {
+    ASSERT_FALSE(ours[i].isEmpty()) << "page " << i + 1 << " is empty in the preview";
+    ASSERT_FALSE((*theirs)[i].empty()) << "page " << i + 1 << " is empty in LibreOffice";
+    EXPECT_EQ(opening(ours[i].first().toStdString()), opening((*theirs)[i].front()))
+        << name << ": page " << i + 1 << " starts with another line";
+    if (closing)
+      EXPECT_FALSE(ours[i].first().startsWith(QString::fromUtf8(closing)))
+          << name << ": page " << i + 1 << " holds the closing block without the text before it";
+  }
+}
+
+bool noLibreOffice() { return libreOffice().empty(); }
+constexpr const char* kNoLibreOffice =
+    "LibreOffice is not installed (no libreoffice or soffice on PATH); the page comparison is skipped";
+
+struct DocumentKind {
+  const char* name;
+  std::function<void(Form1Fixture&)> build;
+  const char* closing = "The undersigned attorney";
+};
+
+void PrintTo(const DocumentKind& k, std::ostream* os) { *os << k.name; }
+
+// Every option of the viewing window on.
+void everyOption(Form1Fixture& f) {
+  f.options.showweekly = 1;
+  f.options.showmedpercent = 1;
+}
+
+// Every option, a deviation that wraps and long names of the lawyer and the firm.
+void longContent(Form1Fixture& f) {
+  everyOption(f);
+  f.caserecord.deviations = "None; the parents share the travel for visits, each paying one way, and the "
+                            "father pays the children's school fees";
+  f.caserecord.lawyername = "Alexandra Montgomery-Fitzgerald Worthington-Smythe";
+  f.caserecord.firmname = "Worthington-Smythe, Montgomery & Fitzgerald Attorneys at Law, P.L.C.";
+}
+
+class PagesAsLibreOffice : public Form1Fixture, public ::testing::WithParamInterface<DocumentKind> {
+ public:
+  void SetUp() override {
+    if (noLibreOffice()) GTEST_SKIP() << kNoLibreOffice;
+  }
+};
+
+TEST_P(PagesAsLibreOffice, WithEveryOptionBreaksWhereLibreOfficeBreaks) {
+  everyOption(*this);
+  GetParam().build(*this);
+  ASSERT_EQ(viewer.previewPaths.size(), 1u) << "the document was not handed to the preview";
+  expectPagesAsLibreOffice(folder.path(), std::string(GetParam().name) + "_every_option", viewer.previewPaths[0],
+                           GetParam().closing);
+}
+
+TEST_P(PagesAsLibreOffice, WithLongContentBreaksWhereLibreOfficeBreaks) {
+  longContent(*this);
+  GetParam().build(*this);
+  ASSERT_EQ(viewer.previewPaths.size(), 1u) << "the document was not handed to the preview";
+  expectPagesAsLibreOffice(folder.path(), std::string(GetParam().name) + "_long", viewer.previewPaths[0],
+                           GetParam().closing);
+}
+
+const DocumentKind kKinds[] = {
+    {"form1_noncustodial_petitioner", form1worksheets::plainNoncustodialPetitioner},
+    {"form1_custodial_petitioner", form1worksheets::plainCustodialPetitioner},
+    {"form1_visitation", form1worksheets::closingPageRunsOver},
+    {"form1_custodial_petitioner_visitation",
+     [](Form1Fixture& f) {
+       f.caserecord.petitioner = "C";
+       f.caserecord.visitdays = "148 to 166";
+       f.builder().doform1();
+     }},
+    {"form1_split_custody", form1worksheets::splitCustody},
+    {"form1_every_other_year", form1worksheets::everyOtherYear},
+    {"form1_shared_custody", form1worksheets::sharedCustody},
+    {"form2_all_options", form2worksheets::withAllOptions},
+    {"form2_long", form2worksheets::longCase},
+    {"cover_page",
+     [](Form1Fixture& f) {
+       f.caserecord.petitioner = "C";
+       f.caserecord.firmfax = "515-555-0101";
+       f.caserecord.copyto1 = "CSRU";
+       f.caserecord.copyto2 = "Child Support Recovery Unit, Des Moines";
+       CoverPage(f.context).docoverpage();
+     },
+     nullptr},
+    {"analysis", [](Form1Fixture& f) { AnalysisReport(f.context).pressAnalysis(); }, nullptr},
+    {"analysis_split_custody",
+     [](Form1Fixture& f) {
+       f.mainscreen.split = 2;
+       f.mainscreen.splitx = "1";
+       f.mainscreen.splity = "1";
+       AnalysisReport(f.context).pressAnalysis();
+     },
+     nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Documents, PagesAsLibreOffice, ::testing::ValuesIn(kKinds),
+                         [](const ::testing::TestParamInfo<DocumentKind>& i) { return std::string(i.param.name); });
+
+// The affiant's signature line opens the affidavit's closing block.
+constexpr const char* kSignatureLine = "________________________________";
+
+class AffidavitPagesAsLibreOffice : public AffidavitFixture {
+ public:
+  void SetUp() override {
+    if (noLibreOffice()) GTEST_SKIP() << kNoLibreOffice;
+  }
+  void expectBothVariants(const std::string& name) {
+    builder().dofinancialaffidavit();
+    ASSERT_EQ(viewer.previewPaths.size(), 1u);
+    expectPagesAsLibreOffice(folder.path(), name, viewer.previewPaths.back(), kSignatureLine);
+    builder().deb();
+    ASSERT_EQ(viewer.previewPaths.size(), 2u);
+    expectPagesAsLibreOffice(folder.path(), name + "_altered", viewer.previewPaths.back(), kSignatureLine);
+  }
+};
+
+TEST_F(AffidavitPagesAsLibreOffice, PlainCaseBreaksWhereLibreOfficeBreaks) { expectBothVariants("affidavit"); }
+
+TEST_F(AffidavitPagesAsLibreOffice, LongCaseBreaksWhereLibreOfficeBreaks) {
+  longCase();
+  caserecord.name1 = "Johnathan Alexander Montgomery-Fitzgerald Worthington III";
+  caserecord.retainer1 = "2500";
+  caserecord.retainer2 = "1500";
+  caserecord.reqchildsupport = "400";
+  caserecord.reqattorneyfees = "100";
+  expectBothVariants("affidavit_long");
+}
+
+}  // namespace
+}  // namespace nvq::testing
