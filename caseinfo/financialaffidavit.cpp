@@ -81,6 +81,54 @@ std::string valueColumn(const std::string& field, std::string (*format)(double))
   return rtfEscape(field);
 }
 
+// About how wide text is at ten points, in twips: capitals at three quarters of an em, blanks
+// at a quarter, everything else at half, a little more than Times New Roman gives them.
+int estimatedTwips(const std::string& text) {
+  int twips = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) == 0x80) continue;  // the rest of a UTF-8 character
+    twips += c == ' ' ? 50 : (c >= 'A' && c <= 'Z') || c >= 0x80 ? 150 : 100;
+  }
+  return twips;
+}
+
+// The text in lines that each fit `twips`, broken at blanks; a word longer than a line is cut.
+// Text that fits stays one line, as it stands.
+std::vector<std::string> wrapToWidth(const std::string& text, int twips) {
+  if (estimatedTwips(columns::trim(text)) <= twips) return {text};
+  std::vector<std::string> lines;
+  std::string current;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t blank = text.find(' ', at);
+    std::string word = text.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+    at = blank == std::string::npos ? text.size() : blank + 1;
+    if (word.empty()) continue;
+    const std::string joined = current.empty() ? word : current + " " + word;
+    if (estimatedTwips(joined) <= twips) {
+      current = joined;
+      continue;
+    }
+    if (!current.empty()) lines.push_back(current);
+    current.clear();
+    while (estimatedTwips(word) > twips) {
+      std::size_t cut = 0, fits = 0;
+      while (cut < word.size() && estimatedTwips(word.substr(0, cut + 1)) <= twips) {
+        ++cut;
+        while (cut < word.size() && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) ++cut;
+        fits = cut;
+      }
+      if (fits == 0) fits = 1;
+      lines.push_back(word.substr(0, fits));
+      word.erase(0, fits);
+    }
+    current = word;
+  }
+  if (!current.empty() || lines.empty()) lines.push_back(current);
+  return lines;
+}
+
 // Amounts printed only when they show above zero at two decimals.
 bool showsAboveZero(double v) { return std::round(v * 100) > 0; }
 
@@ -221,9 +269,14 @@ void FinancialAffidavit::retainerFees() {
     const double fee1 = amount(r.retainer1), fee2 = amount(r.retainer2);
     c_.calcstate.totalassets = c_.calcstate.totalassets.num() + fee1 + fee2;
     line("\\pard \\tx1500\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200");
+    // A long name wraps inside its column, between the 1500 stop and the market value
+    // (right-aligned at 5800): the amounts stay on the name's last line, in their columns.
     auto feeRow = [&](const Text& name, double fee) {
       const std::string shown = formatPlain(fee);
-      line("\\plain\\f0\\fs20\\tab " + rtfEscape(name.get()) + "\\tab " + shown + "\\tab 0.00\\tab " + shown +
+      const int column = 5800 - 1500 - estimatedTwips(shown) - 200;
+      const std::vector<std::string> lines = wrapToWidth(name.get(), column);
+      for (std::size_t i = 0; i + 1 < lines.size(); ++i) line("\\plain\\f0\\fs20\\tab " + rtfEscape(lines[i]) + "\\par");
+      line("\\plain\\f0\\fs20\\tab " + rtfEscape(lines.back()) + "\\tab " + shown + "\\tab 0.00\\tab " + shown +
            "\\par");
     };
     if (!r.retainer1.get().empty()) feeRow(r.name1, fee1);
@@ -411,8 +464,14 @@ void FinancialAffidavit::installments() {
     first = false;
     const std::string payment = columnRange(row, 33, 42);
     const std::string balance = columnRange(row, 45, 54);
-    line("\\plain\\f0\\fs20\\tab " + rtfEscape(columnRange(row, 1, 30)) + "\\tab " + valueColumn(payment, format) +
-         "\\tab " + valueColumn(balance, format) + "\\par");
+    // A description too wide for its column (from the 360 stop to the payment, right-aligned
+    // at 4000) wraps inside it; the amounts stay on its last line.
+    const std::string shownPayment = valueColumn(payment, format);
+    const std::vector<std::string> lines =
+        wrapToWidth(columnRange(row, 1, 30), 4000 - 360 - estimatedTwips(shownPayment) - 200);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) line("\\plain\\f0\\fs20\\tab " + rtfEscape(lines[i]) + "\\par");
+    line("\\plain\\f0\\fs20\\tab " + rtfEscape(lines.back()) + "\\tab " + shownPayment + "\\tab " +
+         valueColumn(balance, format) + "\\par");
     balanceTotal += readAmount(balance);
   }
   if (balanceTotal == 0) line("None");

@@ -147,6 +147,18 @@ const PieceCase kCases[] = {
           "\\par\\par" + CRLF + "\\pard \\tx360" + CRLF + "\\plain\\f0\\fs20 C.\\tab Residential Arrangements",
       "\\plain\\f0\\fs20\\tab   Mother\\par\\par"},
      {"\\tab Zero\\par"}},
+    // Texts too wide for their columns wrap inside them; the amounts stay on the last line.
+    {"LongTextsWrapInsideTheirColumns", false,
+     [](AffidavitFixture& f) {
+       f.caserecord.name2 = "Margaret Elizabeth Montgomery-Fitzgerald Worthington";
+       f.caserecord.retainer2 = "1500";
+       f.store("installmentdebts", {installmentRow("FIRST NATIONAL BANK WWW CARD", "250.00", "9000.00")});
+     },
+     {"\\plain\\f0\\fs20\\tab Margaret Elizabeth\\par" + CRLF +
+          "\\plain\\f0\\fs20\\tab Montgomery-Fitzgerald Worthington\\tab 1500.00\\tab 0.00\\tab 1500.00\\par",
+      "\\plain\\f0\\fs20\\tab FIRST NATIONAL BANK\\par" + CRLF +
+          "\\plain\\f0\\fs20\\tab WWW CARD\\tab $250.00\\tab $9,000.00\\par"},
+     {}},
     {"ExpensesAndInstallments", false,
      [](AffidavitFixture& f) {
        f.store("houseexpenses", {expenseRow("Electricity, Oil, Gas", "0.00"), expenseRow("House Payment or Rent", "650.00")});

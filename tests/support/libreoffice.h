@@ -89,4 +89,32 @@ inline std::optional<std::vector<std::vector<std::string>>> pdfLinesByPage(const
   return pages;
 }
 
+// A word of the PDF (folder + name + ".pdf") and where pdftotext finds it on its page, in
+// points from the page's left edge.
+struct PdfWord {
+  int page;
+  double xMin, xMax, yMin;
+  std::string text;
+};
+
+// The words of every page; nothing when pdftotext is not installed or fails.
+inline std::optional<std::vector<PdfWord>> pdfWords(const std::string& folder, const std::string& name) {
+  const std::string pdftotext = findOnPath("pdftotext");
+  if (pdftotext.empty()) return std::nullopt;
+  if (runProgram({pdftotext, "-bbox", folder + name + ".pdf", folder + name + ".html"}) != 0) return std::nullopt;
+  const std::string html = fileBytes(folder + name + ".html");
+  static const std::regex word(
+      R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+  std::vector<PdfWord> words;
+  int page = 0;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it) {
+    if (!(*it)[1].matched) {
+      ++page;
+      continue;
+    }
+    words.push_back({page, std::stod((*it)[1]), std::stod((*it)[3]), std::stod((*it)[2]), (*it)[4]});
+  }
+  return words;
+}
+
 }  // namespace nvq::testing

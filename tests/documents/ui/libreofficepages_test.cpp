@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include <functional>
+#include <set>
 
 #include "caseinfo/affidavitfixture.h"
 #include "documents/analysisreport.h"
@@ -30,7 +31,8 @@ std::string opening(const std::string& line) {
 
 // Converts the document file in LibreOffice and reads it in our reader; expects as many
 // pages in both, each starting with the same line, and reports both counts. No page may
-// start with the closing block (the line `closing` begins, when given): the block keeps
+// start with the closing block (a line that begins with `closing`, or is `closing` when it
+// is a signature line of underscores, when given): the block keeps
 // with the text before it, so its page holds more than the signatures and the footer.
 void expectPagesAsLibreOffice(const std::string& folder, const std::string& name, const std::string& rtfPath,
                               const char* closing) {
@@ -51,8 +53,10 @@ void expectPagesAsLibreOffice(const std::string& folder, const std::string& name
     ASSERT_FALSE((*theirs)[i].empty()) << "page " << i + 1 << " is empty in LibreOffice";
     EXPECT_EQ(opening(ours[i].first().toStdString()), opening((*theirs)[i].front()))
         << name << ": page " << i + 1 << " starts with another line";
+    const QString first = ours[i].first();
+    const QString block = QString::fromUtf8(closing ? closing : "");
     if (closing)
-      EXPECT_FALSE(ours[i].first().startsWith(QString::fromUtf8(closing)))
+      EXPECT_FALSE(block.startsWith(u'_') ? first == block : first.startsWith(block))
           << name << ": page " << i + 1 << " holds the closing block without the text before it";
   }
 }
@@ -173,6 +177,50 @@ TEST_F(AffidavitPagesAsLibreOffice, LongCaseBreaksWhereLibreOfficeBreaks) {
   caserecord.reqchildsupport = "400";
   caserecord.reqattorneyfees = "100";
   expectBothVariants("affidavit_long");
+}
+
+// A lawyer's fee under a name too long for its column: the name wraps inside the column and
+// the amounts stand right-aligned at their stops (5800, 7500 and 9200 twips from the one-inch
+// margin), in LibreOffice as in the preview.
+TEST_F(AffidavitPagesAsLibreOffice, ALongNameLeavesTheRetainerFeesInTheirColumns) {
+  caserecord.name1 = "Johnathan Alexander Montgomery-Fitzgerald Worthington the Third";
+  caserecord.retainer1 = "2500";
+  builder().dofinancialaffidavit();
+  ASSERT_EQ(viewer.previewPaths.size(), 1u);
+  const std::string name = "retainer";
+  std::filesystem::copy_file(viewer.previewPaths[0], folder.path() + name + ".rtf");
+  ASSERT_TRUE(convertWithLibreOffice(folder.path(), name));
+  const auto words = pdfWords(folder.path(), name);
+  if (!words) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed; the columns are not checked";
+  auto rightEdge = [](int twips) { return 72 + twips / 20.0; };
+  // The block's lines lie between its caption and the fees' line.
+  double caption = -1, feeLine = -1;
+  int feePage = -1;
+  std::vector<double> fees, encumbrances;
+  for (const PdfWord& w : *words) {
+    if (w.text == "Retainer" && caption < 0) caption = w.yMin;
+    if (w.text == "2500.00") {
+      fees.push_back(w.xMax);
+      feeLine = w.yMin;
+      feePage = w.page;
+    }
+    if (w.text == "0.00" && w.xMax > rightEdge(6000) && w.xMax < rightEdge(8000)) encumbrances.push_back(w.xMax);
+  }
+  ASSERT_EQ(fees.size(), 2u) << "the fee stands as market value and as net value";
+  EXPECT_NEAR(fees[0], rightEdge(5800), 1.5);
+  EXPECT_NEAR(fees[1], rightEdge(9200), 1.5);
+  ASSERT_FALSE(encumbrances.empty());
+  EXPECT_NEAR(encumbrances[0], rightEdge(7500), 1.5);
+  ASSERT_GT(feeLine, caption);
+  // The name takes more than one line, and no word of it reaches into the market value's
+  // column (its widest amount begins about 40 points left of the stop).
+  std::set<double> nameLines;
+  for (const PdfWord& w : *words) {
+    if (w.page != feePage || w.yMin <= caption || w.yMin > feeLine || w.text == "2500.00" || w.text == "0.00") continue;
+    nameLines.insert(w.yMin);
+    EXPECT_LT(w.xMax, rightEdge(5800) - 40) << w.text;
+  }
+  EXPECT_GE(nameLines.size(), 2u) << "the name did not wrap";
 }
 
 }  // namespace
