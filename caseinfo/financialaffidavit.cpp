@@ -455,7 +455,16 @@ void FinancialAffidavit::installments() {
   line("\\pard \\tx360\\tqr\\tx4000\\tqr\\tx6000");
   line("\\plain\\f0\\fs20 E.\\tab Installment Payments and Other Debts\\par");
   line("\\par");
-  line("\\plain\\f0\\fs20\\tab\\tab Monthly Payment\\tab Balance Due\\par");
+  // The rows are a table: a description wraps inside its cell (from the 360 stop to where
+  // the payment heading begins), the payments and balances stand right-aligned at 4000 and
+  // 6000, and a list that runs onto the next page repeats its column headings (\trhdr).
+  const std::string cells = "\\trgaph108\\trleft252\\cellx2432\\cellx4108\\cellx6108";
+  auto tableRow = [&](const std::string& description, const std::string& payment, const std::string& balance) {
+    line("\\pard\\intbl\\plain\\f0\\fs20 " + description + "\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 " + payment +
+         "\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 " + balance + "\\cell\\row");
+  };
+  line("\\trowd\\trhdr" + cells);
+  tableRow("", "Monthly Payment", "Balance Due");
   double balanceTotal = 0;
   bool first = true;
   for (const std::string& row : c_.caserecord.affidavitlists.rowsInUse(kInstallments)) {
@@ -464,16 +473,11 @@ void FinancialAffidavit::installments() {
     first = false;
     const std::string payment = columnRange(row, 33, 42);
     const std::string balance = columnRange(row, 45, 54);
-    // A description too wide for its column (from the 360 stop to the payment, right-aligned
-    // at 4000) wraps inside it; the amounts stay on its last line.
-    const std::string shownPayment = valueColumn(payment, format);
-    const std::vector<std::string> lines =
-        wrapToWidth(columnRange(row, 1, 30), 4000 - 360 - estimatedTwips(shownPayment) - 200);
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) line("\\plain\\f0\\fs20\\tab " + rtfEscape(lines[i]) + "\\par");
-    line("\\plain\\f0\\fs20\\tab " + rtfEscape(lines.back()) + "\\tab " + shownPayment + "\\tab " +
-         valueColumn(balance, format) + "\\par");
+    line("\\trowd" + cells);
+    tableRow(rtfEscape(columnRange(row, 1, 30)), valueColumn(payment, format), valueColumn(balance, format));
     balanceTotal += readAmount(balance);
   }
+  line("\\pard \\tx360\\tqr\\tx4000\\tqr\\tx6000");
   if (balanceTotal == 0) line("None");
   line("\\par\\par");
   // The totals and the requests keep with the signature that follows them (\keepn).

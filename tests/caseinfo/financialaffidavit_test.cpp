@@ -156,8 +156,9 @@ const PieceCase kCases[] = {
      },
      {"\\plain\\f0\\fs20\\tab Margaret Elizabeth\\par" + CRLF +
           "\\plain\\f0\\fs20\\tab Montgomery-Fitzgerald Worthington\\tab 1500.00\\tab 0.00\\tab 1500.00\\par",
-      "\\plain\\f0\\fs20\\tab FIRST NATIONAL BANK\\par" + CRLF +
-          "\\plain\\f0\\fs20\\tab WWW CARD\\tab $250.00\\tab $9,000.00\\par"},
+      // the installment rows are a table whose cells wrap their text
+      "\\pard\\intbl\\plain\\f0\\fs20 FIRST NATIONAL BANK WWW CARD  \\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 $250.00"
+      "\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 $9,000.00\\cell\\row"},
      {}},
     {"ExpensesAndInstallments", false,
      [](AffidavitFixture& f) {
@@ -169,8 +170,15 @@ const PieceCase kCases[] = {
      {"\\pard \\tx360\\tqr\\tx6000" + CRLF + "\\plain\\f0\\fs20\\tab House Payment or Rent         \\tab 650.00\\par",
       "\\plain\\f0\\fs20\\tab Stamps" + std::string(24, ' ') + "\\tab 12.50\\par",
       "TOTAL MONTHLY EXPENSES:\\tab $662.50\\par",
-      "\\plain\\f0\\fs20\\tab Car" + std::string(27, ' ') + "\\tab $250.00\\tab $9,000.00\\par",
-      "\\plain\\f0\\fs20\\tab Dentist" + std::string(23, ' ') + "\\tab " + std::string(10, ' ') + "\\tab 0.00\\par",
+      // a table with the headings in a row repeated on each page, then a row per debt
+      "\\trowd\\trhdr\\trgaph108\\trleft252\\cellx2432\\cellx4108\\cellx6108" + CRLF +
+          "\\pard\\intbl\\plain\\f0\\fs20 \\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 Monthly Payment\\cell"
+          "\\pard\\intbl\\qr\\plain\\f0\\fs20 Balance Due\\cell\\row" + CRLF +
+          "\\trowd\\trgaph108\\trleft252\\cellx2432\\cellx4108\\cellx6108",
+      "\\pard\\intbl\\plain\\f0\\fs20 Car" + std::string(27, ' ') +
+          "\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 $250.00\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 $9,000.00\\cell\\row",
+      "\\pard\\intbl\\plain\\f0\\fs20 Dentist" + std::string(23, ' ') + "\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 " +
+          std::string(10, ' ') + "\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 0.00\\cell\\row",
       "PAYMENTS AND OTHER DEBTS:\\tab $9,000.00\\par"},
      {"Electricity", "             None", "None" + CRLF + "\\par\\par", "$650.00"}},
     {"OnlyAttorneyFeesRequested", false,

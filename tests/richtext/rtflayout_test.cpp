@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include "richtext/pagesetup.h"
 #include "richtext/rtfreader.h"
@@ -165,6 +166,50 @@ TEST(RtfLayout, KeptParagraphsGoOverTogether) {
   setWordProcessorMetrics(*doc);
   keepParagraphsWithNext(*doc);
   EXPECT_EQ(doc->pageCount(), 1);
+}
+
+// A table: its cells hold their paragraphs at the widths \cellx gives, a row marked \trhdr
+// at its start is its heading, repeated above the rows on each further page, and the text
+// after the last row follows the table.
+TEST(RtfLayout, TableRowsHoldTheirCellsAndRepeatTheirHeading) {
+  const QByteArray cells = "\\trgaph108\\trleft252\\cellx2432\\cellx4108";
+  QByteArray body = "\\pard before\\par\\trowd\\trhdr" + cells +
+                    "\\pard\\intbl Item\\cell\\pard\\intbl\\qr Amount\\cell\\row\r\n";
+  for (int i = 1; i <= 90; ++i)
+    body += "\\trowd" + cells + "\\pard\\intbl row " + QByteArray::number(i) + "\\cell\\pard\\intbl\\qr " +
+            QByteArray::number(i) + ".00\\cell\\row\r\n";
+  body += "\\pard after\\par";
+  auto doc = read(worksheet(body));
+  ASSERT_TRUE(doc);
+  QTextTable* table = nullptr;
+  for (QTextFrame* f : doc->rootFrame()->childFrames())
+    if ((table = qobject_cast<QTextTable*>(f))) break;
+  ASSERT_TRUE(table) << "no table was read";
+  EXPECT_EQ(table->rows(), 91);
+  EXPECT_EQ(table->columns(), 2);
+  EXPECT_EQ(table->format().headerRowCount(), 1);
+  EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), "Amount");
+  EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+            Qt::AlignRight);
+  EXPECT_EQ(table->cellAt(90, 0).firstCursorPosition().block().text(), "row 90");
+  const QList<QTextLength> widths = table->format().columnWidthConstraints();
+  ASSERT_EQ(widths.size(), 2);
+  EXPECT_NEAR(widths[0].rawValue(), twipsToUnitsX(2432 - 252), 0.5);
+  EXPECT_NEAR(widths[1].rawValue(), twipsToUnitsX(4108 - 2432), 0.5);
+  EXPECT_TRUE(doc->toPlainText().endsWith("after"));
+  EXPECT_FALSE(table->cellAt(90, 0).firstCursorPosition().block().text().contains("after"));
+
+  // The first row on page 2 stands below the top margin by the heading's height: the
+  // heading is drawn above it there.
+  ASSERT_GE(doc->pageCount(), 2);
+  const qreal pageHeight = doc->pageSize().height();
+  const qreal heading = doc->documentLayout()->blockBoundingRect(table->cellAt(0, 0).firstCursorPosition().block()).height();
+  for (int r = 1; r < table->rows(); ++r) {
+    const QRectF rect = doc->documentLayout()->blockBoundingRect(table->cellAt(r, 0).firstCursorPosition().block());
+    if (rect.top() < pageHeight) continue;
+    EXPECT_GE(rect.top() - pageHeight, twipsToUnitsY(1440) + heading - 1);
+    break;
+  }
 }
 
 TEST(RtfLayout, WorksheetFileLoadsOnThreePages) {

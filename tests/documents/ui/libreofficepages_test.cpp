@@ -29,11 +29,12 @@ std::string opening(const std::string& line) {
   return letters;
 }
 
-// Converts the document file in LibreOffice and reads it in our reader; expects as many
-// pages in both, each starting with the same line, and reports both counts. No page may
-// start with the closing block (a line that begins with `closing`, or is `closing` when it
-// is a signature line of underscores, when given): the block keeps
-// with the text before it, so its page holds more than the signatures and the footer.
+// Converts the document file in LibreOffice, and prints it from our reader as the preview
+// does; expects as many pages in both PDFs, each starting with the same line (as pdftotext
+// reads them), and reports both counts. No page may start with the closing block (a line
+// that begins with `closing`, or is `closing` when it is a signature line of underscores,
+// when given): the block keeps with the text before it, so its page holds more than the
+// signatures and the footer.
 void expectPagesAsLibreOffice(const std::string& folder, const std::string& name, const std::string& rtfPath,
                               const char* closing) {
   std::filesystem::copy_file(rtfPath, folder + name + ".rtf", std::filesystem::copy_options::overwrite_existing);
@@ -42,22 +43,24 @@ void expectPagesAsLibreOffice(const std::string& folder, const std::string& name
   if (!theirs) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed; the pages are not compared";
 
   QTextDocument doc;
-  QString error;
-  ASSERT_TRUE(richtext::loadRtfFile(QString::fromStdString(rtfPath), doc, &error)) << error.toStdString();
-  const std::vector<QStringList> ours = linesByPage(doc);
-  std::cout << name << ": " << ours.size() << " pages in the preview, " << theirs->size()
+  const std::string preview = name + "_preview";
+  ASSERT_GT(printedPages(rtfPath, QString::fromStdString(folder + preview + ".pdf"), doc), 0);
+  const auto ours = pdfLinesByPage(folder, preview);
+  ASSERT_TRUE(ours);
+  std::cout << name << ": " << ours->size() << " pages in the preview, " << theirs->size()
             << " in LibreOffice\n";
-  ASSERT_EQ(ours.size(), theirs->size()) << name << ": the preview and LibreOffice count different pages";
-  for (std::size_t i = 0; i < ours.size(); ++i) {
-    ASSERT_FALSE(ours[i].isEmpty()) << "page " << i + 1 << " is empty in the preview";
+  ASSERT_EQ(ours->size(), theirs->size()) << name << ": the preview and LibreOffice count different pages";
+  for (std::size_t i = 0; i < ours->size(); ++i) {
+    ASSERT_FALSE((*ours)[i].empty()) << "page " << i + 1 << " is empty in the preview";
     ASSERT_FALSE((*theirs)[i].empty()) << "page " << i + 1 << " is empty in LibreOffice";
-    EXPECT_EQ(opening(ours[i].first().toStdString()), opening((*theirs)[i].front()))
-        << name << ": page " << i + 1 << " starts with another line";
-    const QString first = ours[i].first();
-    const QString block = QString::fromUtf8(closing ? closing : "");
-    if (closing)
-      EXPECT_FALSE(block.startsWith(u'_') ? first == block : first.startsWith(block))
-          << name << ": page " << i + 1 << " holds the closing block without the text before it";
+    const std::string first = (*ours)[i].front();
+    EXPECT_EQ(opening(first), opening((*theirs)[i].front())) << name << ": page " << i + 1
+                                                             << " starts with another line";
+    if (!closing) continue;
+    const std::string line = first.substr(first.find_first_not_of(' '));
+    const std::string block = closing;
+    EXPECT_FALSE(block[0] == '_' ? line.substr(0, line.find_last_not_of(' ') + 1) == block : line.rfind(block, 0) == 0)
+        << name << ": page " << i + 1 << " holds the closing block without the text before it";
   }
 }
 
@@ -177,6 +180,39 @@ TEST_F(AffidavitPagesAsLibreOffice, LongCaseBreaksWhereLibreOfficeBreaks) {
   caserecord.reqchildsupport = "400";
   caserecord.reqattorneyfees = "100";
   expectBothVariants("affidavit_long");
+}
+
+// An installment list that runs onto the next page starts it with its column headings in the
+// preview, and the page count is LibreOffice's. (LibreOffice 7.4 does not repeat a heading
+// row that an RTF file marks with \trhdr; Word does. So the pages' first lines are not
+// compared here.)
+TEST_F(AffidavitPagesAsLibreOffice, ALongInstallmentListRepeatsItsHeadingsOnTheNextPage) {
+  std::vector<std::string> debts;
+  for (int i = 1; i <= 60; ++i) debts.push_back(installmentRow("Loan " + std::to_string(i), "50.00", "900.00"));
+  store("installmentdebts", debts);
+  builder().dofinancialaffidavit();
+  ASSERT_EQ(viewer.previewPaths.size(), 1u);
+  const std::string name = "installments";
+  std::filesystem::copy_file(viewer.previewPaths[0], folder.path() + name + ".rtf");
+  ASSERT_TRUE(convertWithLibreOffice(folder.path(), name));
+  QTextDocument doc;
+  ASSERT_GT(printedPages(viewer.previewPaths[0], QString::fromStdString(folder.path() + "preview.pdf"), doc), 0);
+  const auto pages = pdfLinesByPage(folder.path(), "preview");
+  const auto theirs = pdfLinesByPage(folder.path(), name);
+  if (!pages || !theirs) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed; the pages are not read";
+  EXPECT_EQ(pages->size(), theirs->size());
+  int continued = 0;
+  for (std::size_t i = 1; i < pages->size(); ++i) {
+    auto has = [&](std::size_t page, const char* text) {
+      for (const std::string& line : (*pages)[page])
+        if (line.find(text) != std::string::npos) return true;
+      return false;
+    };
+    if ((*pages)[i].empty() || !has(i - 1, "Loan 1 ") || !has(i, "Loan ")) continue;
+    EXPECT_EQ(opening((*pages)[i].front()), "MonthlyPaymentBalanceDue") << "page " << i + 1;
+    ++continued;
+  }
+  EXPECT_EQ(continued, 1) << "the list did not run onto a second page";
 }
 
 // A lawyer's fee under a name too long for its column: the name wraps inside the column and
