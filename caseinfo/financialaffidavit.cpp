@@ -455,10 +455,12 @@ void FinancialAffidavit::installments() {
   line("\\pard \\tx360\\tqr\\tx4000\\tqr\\tx6000");
   line("\\plain\\f0\\fs20 E.\\tab Installment Payments and Other Debts\\par");
   line("\\par");
-  // The rows are a table: a description wraps inside its cell (from the 360 stop to where
-  // the payment heading begins), the payments and balances stand right-aligned at 4000 and
+  // The rows are a table: a description wraps inside its cell (from the 360 stop to just
+  // before the payment heading), the payments and balances stand right-aligned at 4000 and
   // 6000, and a list that runs onto the next page repeats its column headings (\trhdr).
-  const std::string cells = "\\trgaph108\\trleft252\\cellx2432\\cellx4108\\cellx6108";
+  // The cells have no side padding (\trgaph0), so every reader puts the text at the edges
+  // \trleft and \cellx give.
+  const std::string cells = "\\trgaph0\\trleft360\\cellx2440\\cellx4000\\cellx6000";
   auto tableRow = [&](const std::string& description, const std::string& payment, const std::string& balance) {
     line("\\pard\\intbl\\plain\\f0\\fs20 " + description + "\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 " + payment +
          "\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 " + balance + "\\cell\\row");

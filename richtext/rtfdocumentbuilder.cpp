@@ -217,15 +217,6 @@ void DocumentBuilder::tableParagraph(bool inTable, const TableRow& row) {
     table_->appendRows(1);
     ++tableRow_;
   }
-  for (int c = 0; c < table_->columns(); ++c) {
-    QTextTableCell cell = table_->cellAt(tableRow_, c);
-    QTextTableCellFormat f = cell.format().toTableCellFormat();
-    f.setLeftPadding(twipsToUnitsX(row.gap));
-    f.setRightPadding(twipsToUnitsX(row.gap));
-    f.setTopPadding(0);
-    f.setBottomPadding(0);
-    cell.setFormat(f);
-  }
   tableColumn_ = 0;
   rowEnded_ = false;
   cursor_ = table_->cellAt(tableRow_, 0).firstCursorPosition();

@@ -65,10 +65,10 @@ struct ParaProps {
   bool operator==(const ParaProps&) const = default;
 };
 
-// A table row as \trowd ... \cellxN define it, in twips from the left margin.
+// A table row as \trowd ... \cellxN define it, in twips from the left margin. Our documents
+// give their cells no side padding (\trgaph0); the text stands between the cells' edges.
 struct TableRow {
   int left = 0;                // \trleft: where the first cell begins
-  int gap = 0;                 // \trgaph: half the space between cells, each cell's side padding
   std::vector<int> cellRights; // \cellx: each cell's right edge
   bool header = false;         // \trhdr: repeated at the top of each page the table runs onto
 };

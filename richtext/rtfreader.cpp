@@ -353,7 +353,6 @@ void RtfInterpreter::controlWord(const RtfToken& t) {
       return;
     case Word::RowDefaults: rowDef_ = TableRow{}; return;
     case Word::RowLeft: rowDef_.left = clampedParam(t, 0, -page_.paperWidth, page_.paperWidth); return;
-    case Word::RowGap: rowDef_.gap = clampedParam(t, 0, 0, page_.paperWidth / 4); return;
     case Word::RowHeader: rowDef_.header = on; return;
     case Word::CellRight:
       // More cells than a letter page can show are damage; the row keeps its first ones.

@@ -41,7 +41,7 @@ Table makeTable() {
       {"lquote", Word::LeftQuote}, {"rquote", Word::RightQuote},
       {"ldblquote", Word::LeftDoubleQuote}, {"rdblquote", Word::RightDoubleQuote},
       {"emspace", Word::EmSpace}, {"enspace", Word::EnSpace}, {"qmspace", Word::QuarterSpace},
-      {"trowd", Word::RowDefaults}, {"trleft", Word::RowLeft}, {"trgaph", Word::RowGap},
+      {"trowd", Word::RowDefaults}, {"trleft", Word::RowLeft},
       {"trhdr", Word::RowHeader}, {"cellx", Word::CellRight}, {"intbl", Word::InTable},
       {"cell", Word::Cell}, {"row", Word::Row},
   };

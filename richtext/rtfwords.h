@@ -27,7 +27,7 @@ enum class Word {
   EmDash, EnDash, Bullet, LeftQuote, RightQuote, LeftDoubleQuote, RightDoubleQuote,
   EmSpace, EnSpace, QuarterSpace,
   // tables
-  RowDefaults, RowLeft, RowGap, RowHeader, CellRight, InTable, Cell, Row,
+  RowDefaults, RowLeft, RowHeader, CellRight, InTable, Cell, Row,
 };
 // clang-format on
 

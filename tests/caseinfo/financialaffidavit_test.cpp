@@ -171,10 +171,10 @@ const PieceCase kCases[] = {
       "\\plain\\f0\\fs20\\tab Stamps" + std::string(24, ' ') + "\\tab 12.50\\par",
       "TOTAL MONTHLY EXPENSES:\\tab $662.50\\par",
       // a table with the headings in a row repeated on each page, then a row per debt
-      "\\trowd\\trhdr\\trgaph108\\trleft252\\cellx2432\\cellx4108\\cellx6108" + CRLF +
+      "\\trowd\\trhdr\\trgaph0\\trleft360\\cellx2440\\cellx4000\\cellx6000" + CRLF +
           "\\pard\\intbl\\plain\\f0\\fs20 \\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 Monthly Payment\\cell"
           "\\pard\\intbl\\qr\\plain\\f0\\fs20 Balance Due\\cell\\row" + CRLF +
-          "\\trowd\\trgaph108\\trleft252\\cellx2432\\cellx4108\\cellx6108",
+          "\\trowd\\trgaph0\\trleft360\\cellx2440\\cellx4000\\cellx6000",
       "\\pard\\intbl\\plain\\f0\\fs20 Car" + std::string(27, ' ') +
           "\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 $250.00\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 $9,000.00\\cell\\row",
       "\\pard\\intbl\\plain\\f0\\fs20 Dentist" + std::string(23, ' ') + "\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 " +

@@ -172,7 +172,7 @@ TEST(RtfLayout, KeptParagraphsGoOverTogether) {
 // at its start is its heading, repeated above the rows on each further page, and the text
 // after the last row follows the table.
 TEST(RtfLayout, TableRowsHoldTheirCellsAndRepeatTheirHeading) {
-  const QByteArray cells = "\\trgaph108\\trleft252\\cellx2432\\cellx4108";
+  const QByteArray cells = "\\trgaph0\\trleft360\\cellx2440\\cellx4000";
   QByteArray body = "\\pard before\\par\\trowd\\trhdr" + cells +
                     "\\pard\\intbl Item\\cell\\pard\\intbl\\qr Amount\\cell\\row\r\n";
   for (int i = 1; i <= 90; ++i)
@@ -194,8 +194,13 @@ TEST(RtfLayout, TableRowsHoldTheirCellsAndRepeatTheirHeading) {
   EXPECT_EQ(table->cellAt(90, 0).firstCursorPosition().block().text(), "row 90");
   const QList<QTextLength> widths = table->format().columnWidthConstraints();
   ASSERT_EQ(widths.size(), 2);
-  EXPECT_NEAR(widths[0].rawValue(), twipsToUnitsX(2432 - 252), 0.5);
-  EXPECT_NEAR(widths[1].rawValue(), twipsToUnitsX(4108 - 2432), 0.5);
+  EXPECT_NEAR(widths[0].rawValue(), twipsToUnitsX(2440 - 360), 0.5);
+  EXPECT_NEAR(widths[1].rawValue(), twipsToUnitsX(4000 - 2440), 0.5);
+  // The cells stand where \trleft and \cellx put them.
+  const QRectF item = doc->documentLayout()->blockBoundingRect(table->cellAt(0, 0).firstCursorPosition().block());
+  const QRectF amount = doc->documentLayout()->blockBoundingRect(table->cellAt(0, 1).firstCursorPosition().block());
+  EXPECT_NEAR(unitsToTwipsX(item.left()), 1440 + 360, 20);
+  EXPECT_NEAR(unitsToTwipsX(amount.right()), 1440 + 4000, 20);
   EXPECT_TRUE(doc->toPlainText().endsWith("after"));
   EXPECT_FALSE(table->cellAt(90, 0).firstCursorPosition().block().text().contains("after"));
 

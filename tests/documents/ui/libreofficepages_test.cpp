@@ -213,6 +213,19 @@ TEST_F(AffidavitPagesAsLibreOffice, ALongInstallmentListRepeatsItsHeadingsOnTheN
     ++continued;
   }
   EXPECT_EQ(continued, 1) << "the list did not run onto a second page";
+
+  // Payments and balances stand right-aligned at 4000 and 6000 twips, in both.
+  for (const char* pdf : {"preview", "installments"}) {
+    const auto words = pdfWords(folder.path(), pdf);
+    ASSERT_TRUE(words);
+    int seen = 0;
+    for (const PdfWord& w : *words) {
+      if (w.text == "50.00") EXPECT_NEAR(w.xMax, 72 + 4000 / 20.0, 1.5) << pdf;
+      if (w.text == "900.00") EXPECT_NEAR(w.xMax, 72 + 6000 / 20.0, 1.5) << pdf;
+      seen += w.text == "50.00";
+    }
+    EXPECT_GE(seen, 50) << pdf;
+  }
 }
 
 // A lawyer's fee under a name too long for its column: the name wraps inside the column and
