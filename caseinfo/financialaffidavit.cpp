@@ -81,6 +81,54 @@ std::string valueColumn(const std::string& field, std::string (*format)(double))
   return rtfEscape(field);
 }
 
+// About how wide text is at ten points, in twips: capitals at three quarters of an em, blanks
+// at a quarter, everything else at half, a little more than Times New Roman gives them.
+int estimatedTwips(const std::string& text) {
+  int twips = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) == 0x80) continue;  // the rest of a UTF-8 character
+    twips += c == ' ' ? 50 : (c >= 'A' && c <= 'Z') || c >= 0x80 ? 150 : 100;
+  }
+  return twips;
+}
+
+// The text in lines that each fit `twips`, broken at blanks; a word longer than a line is cut.
+// Text that fits stays one line, as it stands.
+std::vector<std::string> wrapToWidth(const std::string& text, int twips) {
+  if (estimatedTwips(columns::trim(text)) <= twips) return {text};
+  std::vector<std::string> lines;
+  std::string current;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t blank = text.find(' ', at);
+    std::string word = text.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+    at = blank == std::string::npos ? text.size() : blank + 1;
+    if (word.empty()) continue;
+    const std::string joined = current.empty() ? word : current + " " + word;
+    if (estimatedTwips(joined) <= twips) {
+      current = joined;
+      continue;
+    }
+    if (!current.empty()) lines.push_back(current);
+    current.clear();
+    while (estimatedTwips(word) > twips) {
+      std::size_t cut = 0, fits = 0;
+      while (cut < word.size() && estimatedTwips(word.substr(0, cut + 1)) <= twips) {
+        ++cut;
+        while (cut < word.size() && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) ++cut;
+        fits = cut;
+      }
+      if (fits == 0) fits = 1;
+      lines.push_back(word.substr(0, fits));
+      word.erase(0, fits);
+    }
+    current = word;
+  }
+  if (!current.empty() || lines.empty()) lines.push_back(current);
+  return lines;
+}
+
 // Amounts printed only when they show above zero at two decimals.
 bool showsAboveZero(double v) { return std::round(v * 100) > 0; }
 
@@ -221,9 +269,14 @@ void FinancialAffidavit::retainerFees() {
     const double fee1 = amount(r.retainer1), fee2 = amount(r.retainer2);
     c_.calcstate.totalassets = c_.calcstate.totalassets.num() + fee1 + fee2;
     line("\\pard \\tx1500\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200");
+    // A long name wraps inside its column, between the 1500 stop and the market value
+    // (right-aligned at 5800): the amounts stay on the name's last line, in their columns.
     auto feeRow = [&](const Text& name, double fee) {
       const std::string shown = formatPlain(fee);
-      line("\\plain\\f0\\fs20\\tab " + rtfEscape(name.get()) + "\\tab " + shown + "\\tab 0.00\\tab " + shown +
+      const int column = 5800 - 1500 - estimatedTwips(shown) - 200;
+      const std::vector<std::string> lines = wrapToWidth(name.get(), column);
+      for (std::size_t i = 0; i + 1 < lines.size(); ++i) line("\\plain\\f0\\fs20\\tab " + rtfEscape(lines[i]) + "\\par");
+      line("\\plain\\f0\\fs20\\tab " + rtfEscape(lines.back()) + "\\tab " + shown + "\\tab 0.00\\tab " + shown +
            "\\par");
     };
     if (!r.retainer1.get().empty()) feeRow(r.name1, fee1);
@@ -353,9 +406,10 @@ void FinancialAffidavit::incomeBlock(const Parent& p, Kind kind) {
   }
 }
 
-void FinancialAffidavit::residentialArrangements() {
+void FinancialAffidavit::residentialArrangements(Kind kind) {
   const Caserecord& r = c_.caserecord;
-  line("\\pard \\tx360");
+  // In the altered form the signature follows; the block keeps with it (\keepn).
+  line(kind == Kind::Altered ? "\\pard \\keepn\\tx360" : "\\pard \\tx360");
   line("\\plain\\f0\\fs20 C.\\tab Residential Arrangements\\par\\par");
   line("\\plain\\f0\\fs20\\tab Are both spouses living in the same dwelling? " + rtfEscape(r.samedwelling.get()) +
        "\\par\\par");
@@ -401,7 +455,18 @@ void FinancialAffidavit::installments() {
   line("\\pard \\tx360\\tqr\\tx4000\\tqr\\tx6000");
   line("\\plain\\f0\\fs20 E.\\tab Installment Payments and Other Debts\\par");
   line("\\par");
-  line("\\plain\\f0\\fs20\\tab\\tab Monthly Payment\\tab Balance Due\\par");
+  // The rows are a table: a description wraps inside its cell (from the 360 stop to just
+  // before the payment heading), the payments and balances stand right-aligned at 4000 and
+  // 6000, and a list that runs onto the next page repeats its column headings (\trhdr).
+  // The cells have no side padding (\trgaph0), so every reader puts the text at the edges
+  // \trleft and \cellx give.
+  const std::string cells = "\\trgaph0\\trleft360\\cellx2440\\cellx4000\\cellx6000";
+  auto tableRow = [&](const std::string& description, const std::string& payment, const std::string& balance) {
+    line("\\pard\\intbl\\plain\\f0\\fs20 " + description + "\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 " + payment +
+         "\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 " + balance + "\\cell\\row");
+  };
+  line("\\trowd\\trhdr" + cells);
+  tableRow("", "Monthly Payment", "Balance Due");
   double balanceTotal = 0;
   bool first = true;
   for (const std::string& row : c_.caserecord.affidavitlists.rowsInUse(kInstallments)) {
@@ -410,13 +475,15 @@ void FinancialAffidavit::installments() {
     first = false;
     const std::string payment = columnRange(row, 33, 42);
     const std::string balance = columnRange(row, 45, 54);
-    line("\\plain\\f0\\fs20\\tab " + rtfEscape(columnRange(row, 1, 30)) + "\\tab " + valueColumn(payment, format) +
-         "\\tab " + valueColumn(balance, format) + "\\par");
+    line("\\trowd" + cells);
+    tableRow(rtfEscape(columnRange(row, 1, 30)), valueColumn(payment, format), valueColumn(balance, format));
     balanceTotal += readAmount(balance);
   }
+  line("\\pard \\tx360\\tqr\\tx4000\\tqr\\tx6000");
   if (balanceTotal == 0) line("None");
   line("\\par\\par");
-  line("\\pard \\tx360\\tqr\\tx6000");
+  // The totals and the requests keep with the signature that follows them (\keepn).
+  line("\\pard \\keepn\\tx360\\tqr\\tx6000");
   line("\\plain\\f0\\fs20\\tab TOTAL BALANCE DUE FOR INSTALLMENT\\par");
   line("\\plain\\f0\\fs20\\tab PAYMENTS AND OTHER DEBTS:\\tab " + formatMoney(balanceTotal) + "\\par");
   line("\\par");
@@ -427,7 +494,7 @@ void FinancialAffidavit::affiantRequests() {
   const double child = amount(r.reqchildsupport), spousal = amount(r.reqspousalsupport),
                fees = amount(r.reqattorneyfees);
   if (child == 0 && spousal == 0 && fees == 0) return;
-  line("\\pard \\tx360\\tqr\\tx2000\\tx2150");
+  line("\\pard \\keepn\\tx360\\tqr\\tx2000\\tx2150");
   line("\\plain\\f0\\fs20 AFFIANT REQUESTS:\\par");
   line("\\par");
   if (child > 0) line("\\plain\\f0\\fs20\\tab\\tab " + formatMoney(child) + "\\tab per month child support\\par");
@@ -437,8 +504,8 @@ void FinancialAffidavit::affiantRequests() {
   line("\\par");
 }
 
-// The signature, the jurat and the footer stay on one page (\keepn): a full last page sends
-// them over together, never the footer alone.
+// The signature, the jurat and the footer stay on one page (\keepn), with the text before
+// them: a full last page sends them over together, never the footer or the signatures alone.
 void FinancialAffidavit::signatureAndJurat() {
   const Caserecord& r = c_.caserecord;
   const std::string affiant = rtfEscape(affiantName());
@@ -520,7 +587,7 @@ void FinancialAffidavit::build(Kind kind) {
                               r.deductiondescb1, r.deductionamountb1};
     incomeBlock(custodial, kind);
     incomeBlock(noncustodial, kind);
-    residentialArrangements();
+    residentialArrangements(kind);
     if (kind == Kind::Full) {
       stage_ = stage::kExpenses;
       personalExpenses();

@@ -41,7 +41,7 @@ class FinancialAffidavit {
   void retainerFees();
   void divisionTwoHeading(Kind kind);
   void incomeBlock(const Parent& p, Kind kind);
-  void residentialArrangements();
+  void residentialArrangements(Kind kind);
   void personalExpenses();
   void installments();
   void affiantRequests();

@@ -61,7 +61,7 @@ void AnalysisReport::pressAnalysis() {
   try {
     s.v = 6;
     runCalculation(kSectionsStage);
-    text_ = std::string("{\\rtf1\\ansi \\deflang1033\\deff0{\\fonttbl{\\fswiss \\fcharset0 \\fprq2 Times New Roman;}}") +
+    text_ = std::string("{\\rtf1\\ansi \\deflang1033\\deff0{\\fonttbl{\\f0\\fswiss \\fcharset0 \\fprq2 Times New Roman;}}") +
             kDocumentMargins + "{\\colortbl ;\\red0\\green0\\blue128;\\red255\\green0\\blue0;}";
     incomeAndFederal();
     iowaFicaAndDeductions();

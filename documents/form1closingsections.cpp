@@ -193,9 +193,12 @@ void WorksheetForm1::sectionVI() {
   line(indent + rtfEscape(r.name2.get()) + "  " + numberText(100 - noncustodial) + "%\\par\\par");
 }
 
+// From the sworn statement to the footer the paragraphs keep with the next (\keepn): when
+// the closing page is full the statement goes over with the certificate and the footer, so
+// the last page never holds the signatures alone.
 void WorksheetForm1::swornStatement() {
   Caserecord& r = c_.caserecord;
-  line(" STATE OF IOWA, COUNTY OF " + rtfEscape(upperCase(r.county.get())) + ":   ss:\\par\\par");
+  line("\\keepn  STATE OF IOWA, COUNTY OF " + rtfEscape(upperCase(r.county.get())) + ":   ss:\\par\\par");
   // A client file may store no role; the statement then speaks for the petitioner, as the
   // signature line below it does.
   if (r.represent.get().empty()) r.represent = "Petitioner";
@@ -206,18 +209,16 @@ void WorksheetForm1::swornStatement() {
     name = r.name1.get();
   else if ((petitioner == "NC" && represent == "Respondent") || (petitioner == "C" && represent == "Petitioner"))
     name = r.name2.get();
-  line("\\pard \\tx1080\\plain\\f0\\fs20\\tab I, " + rtfEscape(upperCase(name)) +
+  line("\\pard \\keepn\\tx1080\\plain\\f0\\fs20\\tab I, " + rtfEscape(upperCase(name)) +
        ", do hereby swear or affirm that the foregoing");
   line(" statement is true, complete and correct as I verily believe from all");
   line(" information available to me at this time.\\par\\par\\par");
   line(kDateLine);
-  line("\\pard \\tx5000\\plain\\f0\\fs20\\tab (" + rtfEscape(represent) + ")\\par");
+  line("\\pard \\keepn\\tx5000\\plain\\f0\\fs20\\tab (" + rtfEscape(represent) + ")\\par");
   line("\\par");
   line("\\par");
 }
 
-// The certificate, its signature and the footer are kept on one page (\keepn): when the
-// closing page is full they go over together, never the footer alone.
 void WorksheetForm1::certificate() {
   const Caserecord& r = c_.caserecord;
   const std::string represent = rtfEscape(r.represent.get());

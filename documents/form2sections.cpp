@@ -185,23 +185,24 @@ void WorksheetForm2::closing() {
   const std::string& petitioner = r.petitioner.get();
   const std::string& represent = r.represent.get();
   line("\\plain\\f0\\fs18 \\par");
-  line("\\plain\\f0\\fs18 STATE OF IOWA, COUNTY OF " + rtfEscape(upperCase(r.county.get())) + ":  ss:\\par\\par");
+  // From the sworn statement to the footer the paragraphs stay on one page (\keepn): a full
+  // page 2 sends the statement over with the certificate and the footer, never the
+  // signatures or the footer alone.
+  line("\\keepn\\plain\\f0\\fs18 STATE OF IOWA, COUNTY OF " + rtfEscape(upperCase(r.county.get())) + ":  ss:\\par\\par");
   std::string affiant;
   if ((petitioner == "NC" && represent == "Petitioner") || (petitioner == "C" && represent == "Respondent"))
     affiant = r.name1.get();
   else if ((petitioner == "C" && represent == "Petitioner") || (petitioner == "NC" && represent == "Respondent"))
     affiant = r.name2.get();
-  line("\\pard \\tx720\\plain\\f0\\fs18\\tab I, " + rtfEscape(upperCase(affiant)) +
+  line("\\pard \\keepn\\tx720\\plain\\f0\\fs18\\tab I, " + rtfEscape(upperCase(affiant)) +
        ", do hereby swear or affirm that the foregoing statement is true, complete and correct as I verily "
        "believe from all information available to me at this time.\\par\\par\\par\\par");
-  line("\\pard \\tx360\\tx4000" + kDateAndSignature);
+  line("\\pard \\keepn\\tx360\\tx4000" + kDateAndSignature);
   std::string role;
   if (represent == "Petitioner") role = "\\tab (Petitioner)";
   else if (represent == "Respondent") role = "\\tab (Respondent)";
-  line("\\pard \\tx6000" + role + "\\par\\par\\par");
+  line("\\pard \\keepn\\tx6000" + role + "\\par\\par\\par");
   const std::string party = rtfEscape(represent);
-  // From the certificate to the footer the paragraphs stay on one page (\keepn), so a full
-  // page 2 sends them over together, never the footer alone.
   line("\\pard \\keepn\\tx720\\plain\\f0\\fs18\\tab The undersigned attorney for the " + party +
        " hereby certifies the foregoing Child Support Guidelines Worksheets were prepared by me or at my direction "
        "in good faith reliance upon information available to me at this time.\\par\\par\\par\\par");

@@ -13,7 +13,9 @@ namespace {
 
 const char* const kTwentyPercentRefusal = "Please use Form #2 while calculating 20% of the gross";
 
-const std::string kHeader = lineByLineHeader("\\froman", "\\fs20 ");
+// The heading rows name fonts 1 and 20 and the visitation rows font 2, as the worksheet
+// always has; all four numbers are the one face.
+const std::string kHeader = lineByLineHeader("\\froman", "\\fs20 ", {1, 2, 20});
 
 const char* const kContinuation = "\\plain\\fs20\\f0 Child Support Guidelines Worksheet (\\i cont'd\\i0)\\par\\par";
 

@@ -1,6 +1,8 @@
 #include "richtext/pagesetup.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPrinter>
@@ -9,6 +11,10 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
 
 // The resolution QTextDocument lays out at when it paints on no particular device; our
 // conversions must use the same one or page sizes and tab stops drift from the fonts.
@@ -19,6 +25,57 @@ namespace nvq::richtext {
 namespace {
 // A page break that keepParagraphsWithNext put in, not the document.
 constexpr int kBrokenForKeepProperty = QTextFormat::UserProperty + 2;
+
+// The font's ascent, descent and line gap as its designer set them, per point of its size.
+// Measured unhinted at a large size: Qt's own line heights are rounded up to whole screen
+// pixels, a word processor's are not.
+struct VerticalMetrics {
+  qreal ascent, descent, gap;
+};
+
+const VerticalMetrics& verticalMetrics(const QFont& font) {
+  static std::map<QString, VerticalMetrics> known;
+  const QString key = font.families().join(QLatin1Char(',')) + (font.bold() ? QStringLiteral("/b") : QString()) +
+                      (font.italic() ? QStringLiteral("/i") : QString());
+  auto found = known.find(key);
+  if (found == known.end()) {
+    QFont design = font;
+    design.setPixelSize(2048);
+    design.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF m(design);
+    found = known.emplace(key, VerticalMetrics{m.ascent() / 2048, m.descent() / 2048, m.leading() / 2048}).first;
+  }
+  return found->second;
+}
+
+// A line of the font at its size, in twips, as LibreOffice spaces it: ascent and descent
+// each rounded up to whole twips, the line gap down.
+qreal lineTwips(const QFont& font) {
+  const VerticalMetrics& m = verticalMetrics(font);
+  const qreal size = font.pointSizeF() * 20;
+  return std::ceil(size * m.ascent - 0.001) + std::ceil(size * m.descent - 0.001) + std::floor(size * m.gap + 0.001);
+}
+
+// How much wider the font's characters are than Qt sets them on the screen: it sets a
+// font at a whole number of pixels (10 points, 13.3 pixels, at 13), a word processor at
+// its size. 1 when the two agree.
+qreal trueWidthFactor(QFont font) {
+  static std::map<QString, qreal> known;
+  font.setLetterSpacing(QFont::PercentageSpacing, 100);
+  const QString key = font.key();
+  auto found = known.find(key);
+  if (found == known.end()) {
+    static const QString sample =
+        QStringLiteral("The quick brown fox jumps over the lazy dog, THE QUICK BROWN FOX 0123456789 $<>.");
+    QFont design = font;
+    design.setPixelSize(2048);
+    const qreal pixels = font.pointSizeF() * qt_defaultDpiY() / 72;
+    const qreal screen = QFontMetricsF(font).horizontalAdvance(sample);
+    const qreal wanted = QFontMetricsF(design).horizontalAdvance(sample) / 2048 * pixels;
+    found = known.emplace(key, screen > 0 ? wanted / screen : 1).first;
+  }
+  return found->second;
+}
 }  // namespace
 
 qreal twipsToUnitsX(qreal twips) { return twips * qt_defaultDpiX() / kTwipsPerInch; }
@@ -36,7 +93,52 @@ void applyPageSetup(QTextDocument& doc, const PageSetup& setup) {
   frame.setPadding(0);
   frame.setBorder(0);
   doc.rootFrame()->setFrameFormat(frame);
+  // Text measured at the fonts' own widths, not rounded to whole screen pixels: lines
+  // wrap where the word processor wraps them.
+  doc.setUseDesignMetrics(true);
+  setWordProcessorMetrics(doc);
   keepParagraphsWithNext(doc);
+}
+
+void setWordProcessorMetrics(QTextDocument& doc) {
+  const QFont base = doc.defaultFont();
+  QTextCursor edit(&doc);
+  edit.beginEditBlock();
+  struct Run {
+    int start, end;
+    qreal factor;
+  };
+  std::vector<Run> runs;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    qreal twips = 0;  // the tallest line of the paragraph's characters
+    auto consider = [&](const QFont& font) { twips = std::max(twips, lineTwips(font)); };
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.isValid() || fragment.length() == 0) continue;
+      const QFont font = fragment.charFormat().font().resolve(base);
+      consider(font);
+      const qreal factor = trueWidthFactor(font);
+      if (qAbs(fragment.charFormat().fontLetterSpacing() - 100 * factor) > 0.01 ||
+          fragment.charFormat().fontLetterSpacingType() != QFont::PercentageSpacing)
+        runs.push_back({fragment.position(), fragment.position() + fragment.length(), factor});
+    }
+    if (twips == 0) consider(b.charFormat().font().resolve(base));
+    const qreal height = twipsToUnitsY(twips);
+    QTextBlockFormat f = b.blockFormat();
+    if (f.lineHeightType() == QTextBlockFormat::FixedHeight && qFuzzyCompare(f.lineHeight(), height)) continue;
+    f.setLineHeight(height, QTextBlockFormat::FixedHeight);
+    edit.setPosition(b.position());
+    edit.setBlockFormat(f);
+  }
+  for (const Run& run : runs) {
+    QTextCharFormat spacing;
+    spacing.setFontLetterSpacingType(QFont::PercentageSpacing);
+    spacing.setFontLetterSpacing(100 * run.factor);
+    edit.setPosition(run.start);
+    edit.setPosition(run.end, QTextCursor::KeepAnchor);
+    edit.mergeCharFormat(spacing);
+  }
+  edit.endEditBlock();
 }
 
 void keepParagraphsWithNext(QTextDocument& doc) {

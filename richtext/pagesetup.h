@@ -43,6 +43,13 @@ constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 1;
 // again whenever the text is laid out anew (another font); breaks it made before go first.
 void keepParagraphsWithNext(QTextDocument& doc);
 
+// Sets the text as a word processor sets it, so that the pages hold the lines LibreOffice's
+// pages hold: each paragraph's lines as tall as the line spacing of its largest characters'
+// font (its mark's, when it is empty), unrounded; and the characters at their font's true
+// widths, which Qt rounds on the screen. Called by applyPageSetup, and again (before
+// keepParagraphsWithNext) whenever the text takes another font.
+void setWordProcessorMetrics(QTextDocument& doc);
+
 // Prints every page of a document laid out by applyPageSetup onto letter paper, one
 // document page to one sheet at its real size (the device's own margins are not added on
 // top of the document's). Returns false when a printer reports that printing failed.

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QTextTable>
 #include <algorithm>
 
 #include "richtext/pagesetup.h"
@@ -145,8 +146,13 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& para) const {
   return f;
 }
 
+void DocumentBuilder::leaveFinishedTable() {
+  if (table_ && rowEnded_ && !inTableParagraph_) table_ = nullptr;
+}
+
 void DocumentBuilder::addText(const QString& text, const CharProps& props) {
   if (text.isEmpty()) return;
+  leaveFinishedTable();
   if (!run_.isEmpty() && !(props == runProps_)) flush();
   if (run_.isEmpty()) runProps_ = props;
   run_ += text;
@@ -161,6 +167,7 @@ void DocumentBuilder::flush() {
 }
 
 void DocumentBuilder::endParagraph(const ParaProps& para, const CharProps& mark) {
+  leaveFinishedTable();
   flush();
   cursor_.setBlockFormat(cachedBlockFormat(para));
   const QTextCharFormat markFormat = cachedCharFormat(mark);
@@ -173,8 +180,77 @@ void DocumentBuilder::endParagraph(const ParaProps& para, const CharProps& mark)
 
 void DocumentBuilder::pageBreak(const ParaProps& para, const CharProps& mark) {
   if (blockHasText_) endParagraph(para, mark);
+  // The new page opens with an empty line, as in LibreOffice: the word processor's pages
+  // are the ones the preview shows and prints.
   breakBeforeBlock_ = true;
-  // The empty block now waiting for text is a real paragraph, not the tail of a \par.
+  endParagraph(para, mark);
+}
+
+void DocumentBuilder::tableParagraph(bool inTable, const TableRow& row) {
+  inTableParagraph_ = inTable;
+  if (!inTable) return;  // the table ends with the first text after its last row
+  if (table_ && !rowEnded_) return;  // another paragraph of the same cell
+  const int columns = std::max<int>(1, static_cast<int>(row.cellRights.size()));
+  flush();
+  if (!table_) {
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    format.setCellSpacing(0);
+    format.setCellPadding(0);
+    format.setMargin(0);
+    format.setLeftMargin(twipsToUnitsX(std::max(0, row.left)));
+    QList<QTextLength> widths;
+    int from = row.left;
+    for (int right : row.cellRights) {
+      widths << QTextLength(QTextLength::FixedLength, twipsToUnitsX(std::max(1, right - from)));
+      from = right;
+    }
+    if (widths.isEmpty()) widths << QTextLength(QTextLength::PercentageLength, 100);
+    format.setColumnWidthConstraints(widths);
+    format.setAlignment(Qt::AlignLeft);
+    table_ = cursor_.insertTable(1, columns, format);
+    tableRow_ = 0;
+    headerRows_ = 0;
+    headersOnly_ = true;
+  } else {
+    table_->appendRows(1);
+    ++tableRow_;
+  }
+  tableColumn_ = 0;
+  rowEnded_ = false;
+  cursor_ = table_->cellAt(tableRow_, 0).firstCursorPosition();
+  blockHasText_ = false;
+}
+
+void DocumentBuilder::endCell(const ParaProps& para, const CharProps& mark) {
+  if (!table_ || rowEnded_) {
+    endParagraph(para, mark);
+    return;
+  }
+  flush();
+  cursor_.setBlockFormat(cachedBlockFormat(para));
+  cursor_.setBlockCharFormat(cachedCharFormat(mark));
+  blockHasText_ = false;
+  if (tableColumn_ + 1 < table_->columns()) cursor_ = table_->cellAt(tableRow_, ++tableColumn_).firstCursorPosition();
+}
+
+void DocumentBuilder::endRow(const TableRow& row) {
+  if (!table_ || rowEnded_) return;
+  flush();
+  if (row.header && headersOnly_) {
+    QTextTableFormat format = table_->format();
+    format.setHeaderRowCount(++headerRows_);
+    table_->setFormat(format);
+  } else {
+    headersOnly_ = false;
+  }
+  rowEnded_ = true;
+  // What follows the table goes after it.
+  cursor_ = table_->lastCursorPosition();
+  cursor_.movePosition(QTextCursor::NextBlock);
+  blockHasText_ = false;
+  // The block after the table stays, also when the document ends there.
   endedByPar_ = false;
 }
 

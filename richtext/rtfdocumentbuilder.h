@@ -10,6 +10,7 @@
 #include <vector>
 
 class QTextDocument;
+class QTextTable;
 
 namespace nvq::richtext {
 
@@ -64,6 +65,14 @@ struct ParaProps {
   bool operator==(const ParaProps&) const = default;
 };
 
+// A table row as \trowd ... \cellxN define it, in twips from the left margin. Our documents
+// give their cells no side padding (\trgaph0); the text stands between the cells' edges.
+struct TableRow {
+  int left = 0;                // \trleft: where the first cell begins
+  std::vector<int> cellRights; // \cellx: each cell's right edge
+  bool header = false;         // \trhdr: repeated at the top of each page the table runs onto
+};
+
 class DocumentBuilder {
  public:
   // The document must be empty; the tables are read whenever a format is made.
@@ -78,6 +87,13 @@ class DocumentBuilder {
   void endParagraph(const ParaProps& para, const CharProps& mark);
   // What follows starts on a new page.
   void pageBreak(const ParaProps& para, const CharProps& mark);
+  // A paragraph of a table cell (\intbl) or of the text (\pard without it) begins: the first
+  // opens a table with the row, or its next row after a \row; the second ends the table.
+  void tableParagraph(bool inTable, const TableRow& row);
+  // Ends the cell's paragraph (\cell) and moves to the next cell.
+  void endCell(const ParaProps& para, const CharProps& mark);
+  // Ends the row (\row); a header row at the table's start repeats on each page.
+  void endRow(const TableRow& row);
   // Formats the last paragraph. A last paragraph left empty by a final \par is dropped,
   // since it is only the end of the one before.
   void finish(const ParaProps& para, const CharProps& mark);
@@ -87,6 +103,8 @@ class DocumentBuilder {
 
  private:
   void flush();
+  // Text outside the table after its last row: rows defined later make a new table.
+  void leaveFinishedTable();
   // Ends the one edit the document is built in (at the end, or when the reading stops).
   void endEdit();
   // The formats made so far: a document uses a handful of settings over and over, and
@@ -103,6 +121,13 @@ class DocumentBuilder {
   bool breakBeforeBlock_ = false;
   bool endedByPar_ = false;
   bool editing_ = true;
+  QTextTable* table_ = nullptr;
+  int tableRow_ = 0;
+  int tableColumn_ = 0;
+  bool rowEnded_ = false;
+  int headerRows_ = 0;
+  bool headersOnly_ = true;  // no body row yet: a header row still counts
+  bool inTableParagraph_ = false;
   std::vector<std::pair<CharProps, QTextCharFormat>> charFormats_;
   int charFormatsRevision_ = -1;
   std::vector<std::pair<ParaProps, QTextBlockFormat>> blockFormats_;

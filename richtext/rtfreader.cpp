@@ -86,6 +86,7 @@ class RtfInterpreter {
   std::size_t overflowDepth_ = 0;
   GroupState st_;
   PageSetup page_;
+  TableRow rowDef_;  // the row being defined by \trowd ... \cellx
   bool pageBreakSections_ = true;  // RTF's default section break starts a new page
   int fallbackLeft_ = 0;
   std::string bytes_;  // body text waiting to be decoded
@@ -346,7 +347,21 @@ void RtfInterpreter::controlWord(const RtfToken& t) {
     case Word::Sub: c.vertical = on ? 2 : 0; return;
     case Word::NoSuperSub: c.vertical = 0; return;
 
-    case Word::Pard: p = ParaProps{}; return;
+    case Word::Pard:
+      p = ParaProps{};
+      builder_.tableParagraph(false, rowDef_);
+      return;
+    case Word::RowDefaults: rowDef_ = TableRow{}; return;
+    case Word::RowLeft: rowDef_.left = clampedParam(t, 0, -page_.paperWidth, page_.paperWidth); return;
+    case Word::RowHeader: rowDef_.header = on; return;
+    case Word::CellRight:
+      // More cells than a letter page can show are damage; the row keeps its first ones.
+      if (rowDef_.cellRights.size() < 64)
+        rowDef_.cellRights.push_back(clampedParam(t, 0, -page_.paperWidth, 2 * page_.paperWidth));
+      return;
+    case Word::InTable: builder_.tableParagraph(true, rowDef_); return;
+    case Word::Cell: builder_.endCell(p, c); return;
+    case Word::Row: builder_.endRow(rowDef_); return;
     case Word::AlignLeft: p.align = ParaAlign::Left; return;
     case Word::AlignCenter: p.align = ParaAlign::Center; return;
     case Word::AlignRight: p.align = ParaAlign::Right; return;

@@ -41,6 +41,9 @@ Table makeTable() {
       {"lquote", Word::LeftQuote}, {"rquote", Word::RightQuote},
       {"ldblquote", Word::LeftDoubleQuote}, {"rdblquote", Word::RightDoubleQuote},
       {"emspace", Word::EmSpace}, {"enspace", Word::EnSpace}, {"qmspace", Word::QuarterSpace},
+      {"trowd", Word::RowDefaults}, {"trleft", Word::RowLeft},
+      {"trhdr", Word::RowHeader}, {"cellx", Word::CellRight}, {"intbl", Word::InTable},
+      {"cell", Word::Cell}, {"row", Word::Row},
   };
   // Every underline style shows as a plain underline.
   for (std::string_view u : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",

@@ -26,6 +26,8 @@ enum class Word {
   Par, Tab, Line, Page, Sect, SectBreakNone, SectBreakPage, Unicode, UnicodeSkip, Bin,
   EmDash, EnDash, Bullet, LeftQuote, RightQuote, LeftDoubleQuote, RightDoubleQuote,
   EmSpace, EnSpace, QuarterSpace,
+  // tables
+  RowDefaults, RowLeft, RowHeader, CellRight, InTable, Cell, Row,
 };
 // clang-format on
 

@@ -11,6 +11,8 @@ packages=(
   # with which xdg-mime finds the file type on a bare window manager
   xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl
   poppler-utils
+  # the outside reader the page tests compare the preview's pages with
+  libreoffice-writer-nogui
   clang libclang-rt-14-dev
   xvfb xauth
   # the end-to-end journeys: window manager, X input, window queries and dumps, the driver

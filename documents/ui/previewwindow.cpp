@@ -238,7 +238,9 @@ void PreviewWindow::applyViewingFont(const QString& name) {
   QTextCursor all(doc_.get());
   all.select(QTextCursor::Document);
   all.mergeCharFormat(family);
-  // Another font lays the pages out anew; what is kept together must be found again.
+  // Another font lays the pages out anew: its lines have their own spacing, and what is
+  // kept together must be found again.
+  richtext::setWordProcessorMetrics(*doc_);
   richtext::keepParagraphsWithNext(*doc_);
   viewingFont_ = name;
 }

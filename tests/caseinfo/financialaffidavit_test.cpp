@@ -82,7 +82,7 @@ const PieceCase kCases[] = {
       "TOTAL OTHER DEBTS:\\tab $0.00", "NET WORTH:\\tab $0.00",
       "             None\\par\\par" + CRLF + "\\par",
       "\\plain\\f0\\fs20\\tab TOTAL MONTHLY EXPENSES:\\tab $0.00\\par",
-      "None" + CRLF + "\\par\\par" + CRLF + "\\pard \\tx360\\tqr\\tx6000",
+      "None" + CRLF + "\\par\\par" + CRLF + "\\pard \\keepn\\tx360\\tqr\\tx6000",
       "PAYMENTS AND OTHER DEBTS:\\tab $0.00\\par"},
      {"AFFIANT REQUESTS:"}},
     {"AssetRowsAndNetWorth", false,
@@ -147,6 +147,19 @@ const PieceCase kCases[] = {
           "\\par\\par" + CRLF + "\\pard \\tx360" + CRLF + "\\plain\\f0\\fs20 C.\\tab Residential Arrangements",
       "\\plain\\f0\\fs20\\tab   Mother\\par\\par"},
      {"\\tab Zero\\par"}},
+    // Texts too wide for their columns wrap inside them; the amounts stay on the last line.
+    {"LongTextsWrapInsideTheirColumns", false,
+     [](AffidavitFixture& f) {
+       f.caserecord.name2 = "Margaret Elizabeth Montgomery-Fitzgerald Worthington";
+       f.caserecord.retainer2 = "1500";
+       f.store("installmentdebts", {installmentRow("FIRST NATIONAL BANK WWW CARD", "250.00", "9000.00")});
+     },
+     {"\\plain\\f0\\fs20\\tab Margaret Elizabeth\\par" + CRLF +
+          "\\plain\\f0\\fs20\\tab Montgomery-Fitzgerald Worthington\\tab 1500.00\\tab 0.00\\tab 1500.00\\par",
+      // the installment rows are a table whose cells wrap their text
+      "\\pard\\intbl\\plain\\f0\\fs20 FIRST NATIONAL BANK WWW CARD  \\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 $250.00"
+      "\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 $9,000.00\\cell\\row"},
+     {}},
     {"ExpensesAndInstallments", false,
      [](AffidavitFixture& f) {
        f.store("houseexpenses", {expenseRow("Electricity, Oil, Gas", "0.00"), expenseRow("House Payment or Rent", "650.00")});
@@ -157,13 +170,20 @@ const PieceCase kCases[] = {
      {"\\pard \\tx360\\tqr\\tx6000" + CRLF + "\\plain\\f0\\fs20\\tab House Payment or Rent         \\tab 650.00\\par",
       "\\plain\\f0\\fs20\\tab Stamps" + std::string(24, ' ') + "\\tab 12.50\\par",
       "TOTAL MONTHLY EXPENSES:\\tab $662.50\\par",
-      "\\plain\\f0\\fs20\\tab Car" + std::string(27, ' ') + "\\tab $250.00\\tab $9,000.00\\par",
-      "\\plain\\f0\\fs20\\tab Dentist" + std::string(23, ' ') + "\\tab " + std::string(10, ' ') + "\\tab 0.00\\par",
+      // a table with the headings in a row repeated on each page, then a row per debt
+      "\\trowd\\trhdr\\trgaph0\\trleft360\\cellx2440\\cellx4000\\cellx6000" + CRLF +
+          "\\pard\\intbl\\plain\\f0\\fs20 \\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 Monthly Payment\\cell"
+          "\\pard\\intbl\\qr\\plain\\f0\\fs20 Balance Due\\cell\\row" + CRLF +
+          "\\trowd\\trgaph0\\trleft360\\cellx2440\\cellx4000\\cellx6000",
+      "\\pard\\intbl\\plain\\f0\\fs20 Car" + std::string(27, ' ') +
+          "\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 $250.00\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 $9,000.00\\cell\\row",
+      "\\pard\\intbl\\plain\\f0\\fs20 Dentist" + std::string(23, ' ') + "\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 " +
+          std::string(10, ' ') + "\\cell\\pard\\intbl\\qr\\plain\\f0\\fs20 0.00\\cell\\row",
       "PAYMENTS AND OTHER DEBTS:\\tab $9,000.00\\par"},
      {"Electricity", "             None", "None" + CRLF + "\\par\\par", "$650.00"}},
     {"OnlyAttorneyFeesRequested", false,
      [](AffidavitFixture& f) { f.caserecord.reqattorneyfees = "2000.00"; },
-     {"\\pard \\tx360\\tqr\\tx2000\\tx2150" + CRLF + "\\plain\\f0\\fs20 AFFIANT REQUESTS:\\par" + CRLF + "\\par" +
+     {"\\pard \\keepn\\tx360\\tqr\\tx2000\\tx2150" + CRLF + "\\plain\\f0\\fs20 AFFIANT REQUESTS:\\par" + CRLF + "\\par" +
           CRLF + "\\plain\\f0\\fs20\\tab\\tab $2,000.00\\tab per month attorney fees\\par" + CRLF + "\\par" + CRLF +
           "\\par"},
      {"child support\\par", "alimony"}},

@@ -64,7 +64,7 @@ TEST_P(AnalysisPieces, BuildsThePiecesOfItsCase) {
 const AnalysisCase kCases[] = {
     {"PlainCase",
      nullptr,
-     {"{\\rtf1\\ansi \\deflang1033\\deff0{\\fonttbl{\\fswiss \\fcharset0 \\fprq2 Times New Roman;}}\\margl1440",
+     {"{\\rtf1\\ansi \\deflang1033\\deff0{\\fonttbl{\\f0\\fswiss \\fcharset0 \\fprq2 Times New Roman;}}\\margl1440",
       "\\endnhere\\endnhere{\\colortbl ;\\red0\\green0\\blue128;\\red255\\green0\\blue0;}\\pard \\tqr\\tx5000\\tqr\\tx7500"
       "\\plain\\fs20\\f0 \\tab Noncustodial\\tab Custodial\\par" + CRLF +
           "\\pard \\tqr\\tx5000\\tqr\\tx7500\\plain\\fs20\\f0 \\tab John Smith\\tab Mary Smith\\par" + CRLF +

@@ -207,6 +207,11 @@ namespace form1worksheets {
 
 inline void plainNoncustodialPetitioner(Form1Fixture& f) { f.builder().doform1(); }
 
+inline void plainCustodialPetitioner(Form1Fixture& f) {
+  f.caserecord.petitioner = "C";
+  f.builder().doform1();
+}
+
 inline void splitCustody(Form1Fixture& f) {
   f.mainscreen.split = 2;
   f.mainscreen.splitx = "1";

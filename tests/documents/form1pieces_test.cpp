@@ -106,11 +106,11 @@ const PieceCase kCases[] = {
              R"(\pard \tx360\plain\fs20\f0 C.\tab Deviations made from Child Support Guidelines:\par)" + CRLF + R"(\par)" +
              CRLF + R"(\pard \tx360\tqr\tx8800\plain\fs20\f0 D.\tab Requested amount of child support \tab $400.00 per month\par)",
          // sworn statement, certificate, footer
-         R"( STATE OF IOWA, COUNTY OF POLK:   ss:\par\par)" + CRLF +
-             R"(\pard \tx1080\plain\f0\fs20\tab I, JOHN SMITH, do hereby swear or affirm that the foregoing)",
+         R"(\keepn  STATE OF IOWA, COUNTY OF POLK:   ss:\par\par)" + CRLF +
+             R"(\pard \keepn\tx1080\plain\f0\fs20\tab I, JOHN SMITH, do hereby swear or affirm that the foregoing)",
          R"( information available to me at this time.\par\par\par)" + CRLF +
              R"( Date: __________________         __________________________________________\par)" + CRLF +
-             R"(\pard \tx5000\plain\f0\fs20\tab (Petitioner)\par)",
+             R"(\pard \keepn\tx5000\plain\f0\fs20\tab (Petitioner)\par)",
          R"(\pard \keepn\tx720\plain\f0\fs20\tab The undersigned attorney for the Petitioner hereby certifies that)",
          R"(\pard \keepn\tx4000\plain\fs20\f0 \tab Ann Lawyer, PIN# AT0001\par)" + CRLF +
              R"(\pard \keepn\tx4000\plain\fs20\f0 \tab (Attorney for Petitioner)\par)" + CRLF +
@@ -163,7 +163,7 @@ const PieceCase kCases[] = {
      },
      {R"(CHILD SUPPORT GUIDELINES WORKSHEET\b0        Respondent's Exhibit A\par)" + CRLF + R"(\par)" + CRLF +
           R"(\pard \tx360\plain\fs20\f0\b I.)",
-      R"(\tab I, MARY SMITH, do hereby)", R"(\pard \tx5000\plain\f0\fs20\tab (Respondent)\par)",
+      R"(\tab I, MARY SMITH, do hereby)", R"(\pard \keepn\tx5000\plain\f0\fs20\tab (Respondent)\par)",
       R"(The undersigned attorney for the Respondent hereby)", R"(\tab (Attorney for Respondent)\par)"},
      {"Docket No:"}},
 
@@ -349,7 +349,7 @@ const PieceCase kCases[] = {
      },
      {R"(\pard \tx360\plain\fs20\f0\b VI. UNCOVERED MEDICAL EXPENSES \b0 (after first $250 per child or $500 total obligation)\par)" +
       CRLF + R"(\plain\fs20\f0              John Smith  75%\par)" + CRLF +
-      R"(\plain\fs20\f0              Mary Smith  25%\par\par)" + CRLF + R"( STATE OF IOWA)"},
+      R"(\plain\fs20\f0              Mary Smith  25%\par\par)" + CRLF + R"(\keepn  STATE OF IOWA)"},
      {}},
 
     {"UncoveredMedicalHalfGoesToEven",

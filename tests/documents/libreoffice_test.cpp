@@ -4,90 +4,37 @@
 // skipped; the page text is read with pdftotext (poppler-utils).
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <regex>
-#include <sstream>
+#include <functional>
 
 #include "caseinfo/affidavitfixture.h"
 #include "documents/analysisreport.h"
 #include "documents/coverpage.h"
 #include "form1fixture.h"
-
-extern char** environ;
+#include "support/libreoffice.h"
 
 namespace nvq::testing {
 namespace {
-
-std::string findOnPath(const char* program) {
-  const char* path = std::getenv("PATH");
-  if (!path) return {};
-  std::stringstream dirs(path);
-  for (std::string dir; std::getline(dirs, dir, ':');) {
-    if (dir.empty()) continue;
-    std::string candidate = dir + "/" + program;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return {};
-}
-
-// Runs the program with its arguments (no shell) and returns its exit status, -1 when it
-// could not be started.
-int run(const std::vector<std::string>& argv) {
-  std::vector<char*> args;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string libreOffice() {
-  std::string office = findOnPath("libreoffice");
-  return office.empty() ? findOnPath("soffice") : office;
-}
-
-int pdfPages(const std::string& pdf) {
-  static const std::regex page(R"(/Type\s*/Page(?![s\w]))");
-  return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
-}
 
 // Converts the RTF file `name`.rtf of the folder to PDF in LibreOffice and checks its
 // pages: their number, and that each carries more than the footer (a line starting with
 // `footer`).
 void expectPagesInLibreOffice(const std::string& folder, const std::string& name, int pages,
                               const std::string& footer) {
-  const std::string rtf = folder + name + ".rtf";
-  ASSERT_EQ(run({libreOffice(), "-env:UserInstallation=file://" + folder + "profile", "--headless", "--convert-to",
-                 "pdf", "--outdir", folder, rtf}),
-            0)
-      << "the converter failed";
-  const std::string pdf = readFileBytes(folder + name + ".pdf");
-  ASSERT_EQ(pdf.rfind("%PDF", 0), 0u) << "no PDF came out of " << rtf;
-  EXPECT_EQ(pdfPages(pdf), pages);
+  ASSERT_TRUE(convertWithLibreOffice(folder, name)) << "no PDF came out of " << folder << name << ".rtf";
+  EXPECT_EQ(pdfPages(fileBytes(folder + name + ".pdf")), pages);
 
-  const std::string pdftotext = findOnPath("pdftotext");
-  if (pdftotext.empty()) {
+  const auto text = pdfLinesByPage(folder, name);
+  if (!text) {
     std::cout << "pdftotext (poppler-utils) is not installed; the page text is not checked\n";
     return;
   }
-  ASSERT_EQ(run({pdftotext, "-layout", folder + name + ".pdf", folder + name + ".txt"}), 0);
-  std::stringstream text(readFileBytes(folder + name + ".txt"));
-  int number = 0;
-  for (std::string page; std::getline(text, page, '\f');) {
-    if (++number > pages) break;  // the text ends with a form feed
+  for (std::size_t i = 0; i < text->size(); ++i) {
     bool other = false;
-    std::stringstream lines(page);
-    for (std::string line; std::getline(lines, line);) {
+    for (const std::string& line : (*text)[i]) {
       const auto start = line.find_first_not_of(" \t");
-      if (start != std::string::npos && line.compare(start, footer.size(), footer) != 0) other = true;
+      if (line.compare(start, footer.size(), footer) != 0) other = true;
     }
-    EXPECT_TRUE(other) << "page " << number << " holds only the footer, or nothing";
+    EXPECT_TRUE(other) << "page " << i + 1 << " holds only the footer, or nothing";
   }
 }
 

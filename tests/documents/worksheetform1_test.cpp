@@ -11,7 +11,8 @@ namespace {
 
 const std::string kHeader =
     "{\\rtf1\\ansi \\deflang1033\\deff0\r\n{\\fonttbl\r\n{\\f0\\froman \\fcharset0 \\fprq2 Times New "
-    "Roman;}\r\n}\r\n\\margl1440\\margr1440\\margt1440\\margb900\\hyphhotz936\\ftnbj\\ftnrstpg\\aftnnar"
+    "Roman;}\r\n{\\f1\\froman \\fcharset0 \\fprq2 Times New Roman;}\r\n{\\f2\\froman \\fcharset0 \\fprq2 Times New "
+    "Roman;}\r\n{\\f20\\froman \\fcharset0 \\fprq2 Times New Roman;}\r\n}\r\n\\margl1440\\margr1440\\margt1440\\margb900\\hyphhotz936\\ftnbj\\ftnrstpg\\aftnnar"
     "\\viewkind1\\subfontbysize \\sectd \\sbknone\\headery1440\\footery1440\\endnhere\\endnhere\r\n\\fs20 \r\n";
 
 std::size_t count(const std::string& text, const std::string& piece) {

@@ -91,7 +91,7 @@ const PieceCase kCases[] = {
       R"(\par \tab (No information about Qualified Dependent children given)\par)",
       R"(STATE OF IOWA, COUNTY OF POLK:  ss:\par\par)",
       R"(\tab I, JOHN SMITH, do hereby swear)",
-      R"(\pard \tx6000\tab (Petitioner)\par\par\par)",
+      R"(\pard \keepn\tx6000\tab (Petitioner)\par\par\par)",
       R"(\pard \keepn\tx5300\plain\fs18\f0 \tab (Attorney for Petitioner)\par\par\par\par)",
       R"(  **Child Support Recovery Unit is not required to obtain signatures\par)" + CRLF +
           R"(\plain\f0\fs10 Prepared by Drussel & Karvey\par)" + CRLF + "}"},
@@ -180,7 +180,7 @@ const PieceCase kCases[] = {
      },
      {R"(\pard \tx720\tx3400\tx4200\plain\f0\fs18 \tab Ann Smith\tab 01/02/03\tab  Y N N Y\par)",
       R"(Deviations: Travel \{costs\} \\ more\par)", R"(Respondent's Exhibit A)",
-      R"(\tab I, JOHN SMITH, do hereby)", R"(\pard \tx6000\tab (Respondent)\par)"},
+      R"(\tab I, JOHN SMITH, do hereby)", R"(\pard \keepn\tx6000\tab (Respondent)\par)"},
      {"No information about Qualified"}},
 
     {"AChildWithASlashInTheNameKeepsNameAndDate",

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include "richtext/pagesetup.h"
 #include "richtext/rtfreader.h"
@@ -86,12 +87,20 @@ TEST(RtfLayout, PageBreaksGiveOnePagePerSection) {
   auto doc = read(worksheet(R"(one\par\page two\par\page three\par)"));
   ASSERT_TRUE(doc);
   ASSERT_EQ(doc->pageCount(), 3);
-  // Each section starts at the top margin of its own page.
+  // Each section starts on its own page: the first at the top margin, the others below the
+  // empty line a page break opens its page with, as LibreOffice lays it out.
   const qreal pageHeight = doc->pageSize().height();
+  const qreal top = twipsToUnitsY(1440);
   QTextBlock block = doc->firstBlock();
-  for (int page = 0; page < 3; ++page, block = block.next()) {
-    const QRectF r = doc->documentLayout()->blockBoundingRect(block);
-    EXPECT_NEAR(r.top(), page * pageHeight + twipsToUnitsY(1440), 1) << block.text().toStdString();
+  EXPECT_NEAR(doc->documentLayout()->blockBoundingRect(block).top(), top, 1);
+  for (int page = 1; page < 3; ++page) {
+    block = block.next();
+    EXPECT_TRUE(block.text().isEmpty());
+    EXPECT_NEAR(doc->documentLayout()->blockBoundingRect(block).top(), page * pageHeight + top, 1);
+    block = block.next();
+    EXPECT_NEAR(doc->documentLayout()->blockBoundingRect(block).top(),
+                page * pageHeight + top + block.layout()->lineAt(0).height(), 2)
+        << block.text().toStdString();
   }
 }
 
@@ -154,8 +163,58 @@ TEST(RtfLayout, KeptParagraphsGoOverTogether) {
   QTextCharFormat smaller;
   smaller.setFontPointSize(6);
   all.mergeCharFormat(smaller);
+  setWordProcessorMetrics(*doc);
   keepParagraphsWithNext(*doc);
   EXPECT_EQ(doc->pageCount(), 1);
+}
+
+// A table: its cells hold their paragraphs at the widths \cellx gives, a row marked \trhdr
+// at its start is its heading, repeated above the rows on each further page, and the text
+// after the last row follows the table.
+TEST(RtfLayout, TableRowsHoldTheirCellsAndRepeatTheirHeading) {
+  const QByteArray cells = "\\trgaph0\\trleft360\\cellx2440\\cellx4000";
+  QByteArray body = "\\pard before\\par\\trowd\\trhdr" + cells +
+                    "\\pard\\intbl Item\\cell\\pard\\intbl\\qr Amount\\cell\\row\r\n";
+  for (int i = 1; i <= 90; ++i)
+    body += "\\trowd" + cells + "\\pard\\intbl row " + QByteArray::number(i) + "\\cell\\pard\\intbl\\qr " +
+            QByteArray::number(i) + ".00\\cell\\row\r\n";
+  body += "\\pard after\\par";
+  auto doc = read(worksheet(body));
+  ASSERT_TRUE(doc);
+  QTextTable* table = nullptr;
+  for (QTextFrame* f : doc->rootFrame()->childFrames())
+    if ((table = qobject_cast<QTextTable*>(f))) break;
+  ASSERT_TRUE(table) << "no table was read";
+  EXPECT_EQ(table->rows(), 91);
+  EXPECT_EQ(table->columns(), 2);
+  EXPECT_EQ(table->format().headerRowCount(), 1);
+  EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), "Amount");
+  EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+            Qt::AlignRight);
+  EXPECT_EQ(table->cellAt(90, 0).firstCursorPosition().block().text(), "row 90");
+  const QList<QTextLength> widths = table->format().columnWidthConstraints();
+  ASSERT_EQ(widths.size(), 2);
+  EXPECT_NEAR(widths[0].rawValue(), twipsToUnitsX(2440 - 360), 0.5);
+  EXPECT_NEAR(widths[1].rawValue(), twipsToUnitsX(4000 - 2440), 0.5);
+  // The cells stand where \trleft and \cellx put them.
+  const QRectF item = doc->documentLayout()->blockBoundingRect(table->cellAt(0, 0).firstCursorPosition().block());
+  const QRectF amount = doc->documentLayout()->blockBoundingRect(table->cellAt(0, 1).firstCursorPosition().block());
+  EXPECT_NEAR(unitsToTwipsX(item.left()), 1440 + 360, 20);
+  EXPECT_NEAR(unitsToTwipsX(amount.right()), 1440 + 4000, 20);
+  EXPECT_TRUE(doc->toPlainText().endsWith("after"));
+  EXPECT_FALSE(table->cellAt(90, 0).firstCursorPosition().block().text().contains("after"));
+
+  // The first row on page 2 stands below the top margin by the heading's height: the
+  // heading is drawn above it there.
+  ASSERT_GE(doc->pageCount(), 2);
+  const qreal pageHeight = doc->pageSize().height();
+  const qreal heading = doc->documentLayout()->blockBoundingRect(table->cellAt(0, 0).firstCursorPosition().block()).height();
+  for (int r = 1; r < table->rows(); ++r) {
+    const QRectF rect = doc->documentLayout()->blockBoundingRect(table->cellAt(r, 0).firstCursorPosition().block());
+    if (rect.top() < pageHeight) continue;
+    EXPECT_GE(rect.top() - pageHeight, twipsToUnitsY(1440) + heading - 1);
+    break;
+  }
 }
 
 TEST(RtfLayout, WorksheetFileLoadsOnThreePages) {

@@ -96,7 +96,9 @@ TEST(RtfDamaged, BlankLinesBeforeTheDocumentAreAllowed) {
 TEST(RtfDamaged, RandomDamageNeverBreaksTheReader) {
   const QByteArray sound = testing::worksheet(
       R"(\pard\qc\f1\b0\fs20\b FORM 1\par\pard \tx360\tqr\tx7450 A.\tab x \'e9\u8364?\tab $1.00\par)"
-      R"({\*\foo y}{\colortbl ;\red1\green2\blue3;}\cf1\ul\tab\tab\ulnone\page z\bin2 ab\par)");
+      R"({\*\foo y}{\colortbl ;\red1\green2\blue3;}\cf1\ul\tab\tab\ulnone\page z\bin2 ab\par)"
+      R"(\trowd\trhdr\trgaph108\trleft252\cellx2000\cellx4000\pard\intbl a\cell\pard\intbl\qr b\cell\row)"
+      R"(\trowd\cellx3000\pard\intbl c\par d\cell\row\pard after\par)");
   std::mt19937 random(20060101);
   for (int round = 0; round < 1500; ++round) {
     QByteArray damaged = sound;

@@ -200,8 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Name", false, false, true, 9},
                  {"\tName", false, false, true, 9}}},
         Snippet{
-            "PageBreaks", R"(one\par\page two\par\page three\par)", "one\ntwo\nthree", {}, {}, 3},
-        Snippet{"PageBreakInsideAParagraph", R"(one\page two\par)", "one\ntwo", {}, {}, 2},
+            "PageBreaks", R"(one\par\page two\par\page three\par)", "one\n\ntwo\n\nthree", {}, {}, 3},
+        // A page opens with an empty line after a break, as LibreOffice lays it out.
+        Snippet{"PageBreakInsideAParagraph", R"(one\page two\par)", "one\n\ntwo", {}, {}, 2},
         Snippet{"ThinSpacerLine",
                 R"(a\par\fs6  \par b\par)",
                 "a\n \nb",

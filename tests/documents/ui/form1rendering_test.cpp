@@ -72,16 +72,19 @@ const RenderedKind kKinds[] = {
      }},
     // Visitation adds ten lines to the closing page; with the weekly amounts and the
     // medical share as well it no longer fits on one letter page at ten points, and the
-    // attorney's certificate goes over to page 4 with the footer.
+    // sworn statement and the attorney's certificate go over to page 4 with the footer.
     {"closing_page_runs_over_with_visitation", 4, form1worksheets::closingPageRunsOver},
-    {"split_custody", 3, form1worksheets::splitCustody},
+    // With the weekly amounts, the medical share and a deviation the split-custody section
+    // III fills the closing page; the statement and the certificate go over to page 4, and
+    // to page 7 after the second shared-custody pass, as in LibreOffice.
+    {"split_custody", 4, form1worksheets::splitCustody},
     {"every_other_year", 6, form1worksheets::everyOtherYear},
-    {"shared_custody", 6, form1worksheets::sharedCustody},
+    {"shared_custody", 7, form1worksheets::sharedCustody},
 };
 
-// A closing page filled to its last line: the attorney's certificate goes over to page 4
-// with the footer, which would otherwise stand there alone.
-TEST_F(Form1Fixture, AFullClosingPageSendsTheCertificateOverWithTheFooter) {
+// A closing page filled to its last line: the sworn statement goes over to page 4 with the
+// attorney's certificate and the footer, which would otherwise stand there alone.
+TEST_F(Form1Fixture, AFullClosingPageSendsTheStatementOverWithTheCertificate) {
   form1worksheets::closingPageRunsOver(*this);
   ASSERT_EQ(viewer.previewPaths.size(), 1u);
   QTextDocument doc;
@@ -90,7 +93,8 @@ TEST_F(Form1Fixture, AFullClosingPageSendsTheCertificateOverWithTheFooter) {
   expectNoPageWithOnlyTheFooter(doc, QStringLiteral("Prepared by Drussel & Karvey"));
   const QStringList lastPage = linesByPage(doc).back();
   ASSERT_FALSE(lastPage.isEmpty());
-  EXPECT_TRUE(lastPage.first().startsWith("The undersigned attorney")) << lastPage.first().toStdString();
+  EXPECT_TRUE(lastPage.first().startsWith("STATE OF IOWA")) << lastPage.first().toStdString();
+  EXPECT_TRUE(lastPage.join(' ').contains("The undersigned attorney"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, Form1Rendering, ::testing::ValuesIn(kKinds),
