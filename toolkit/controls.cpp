@@ -1,6 +1,10 @@
 #include "toolkit/controls.h"
 
 #include <QApplication>
+#include <QCompleter>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -132,9 +136,44 @@ class OpenListOnClick : public QObject {
 };
 }  // namespace
 
+EditableBox::EditableBox(QWidget* parent, Typing typing) : QComboBox(parent) {
+  // Made editable as setEditable(true) makes it, less the list window, which showPopup makes.
+  auto edit = new QLineEdit(this);
+  if (typing == Typing::None) {
+    // A line edit that has a completer keeps it, so the box makes none of its own; the
+    // borrowed one is handed back at once. One serves every box.
+    static QPointer<QCompleter> borrowed;
+    if (!borrowed) borrowed = new QCompleter(QCoreApplication::instance());
+    edit->setCompleter(borrowed);
+    setLineEdit(edit);
+    edit->setCompleter(nullptr);
+  } else {
+    setLineEdit(edit);
+  }
+  if (!testAttribute(Qt::WA_Resized)) adjustSize();
+}
+
+void EditableBox::showPopup() {
+  if (!listReady_) {
+    listReady_ = true;
+    // An editable box's list scrolls with a bar where the style pops it up as a menu.
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    if (style()->styleHint(QStyle::SH_ComboBox_Popup, &opt, this))
+      view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  }
+  QComboBox::showPopup();
+}
+
+QComboBox* makeTypingBox(QWidget* parent, const QStringList& entries) {
+  auto box = new EditableBox(parent, EditableBox::Typing::Completed);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->addItems(entries);
+  return box;
+}
+
 QComboBox* makeChoiceBox(QWidget* parent, const QStringList& entries) {
-  auto box = new QComboBox(parent);
-  box->setEditable(true);
+  auto box = new EditableBox(parent, EditableBox::Typing::None);
   box->setInsertPolicy(QComboBox::NoInsert);
   box->lineEdit()->setReadOnly(true);
   box->lineEdit()->installEventFilter(new OpenListOnClick(box));

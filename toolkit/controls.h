@@ -95,9 +95,26 @@ class ListBox : public QListWidget {
   int rowAtPress_ = -2;
 };
 
+// An editable drop-down box that makes its list window when the list is first opened: most
+// boxes are never opened, and the list window is the larger part of building one. A box
+// that takes no typing has nothing to complete and is built without a completer.
+class EditableBox : public QComboBox {
+ public:
+  enum class Typing { Completed, None };
+  EditableBox(QWidget* parent, Typing typing);
+  void showPopup() override;
+
+ private:
+  bool listReady_ = false;
+};
+
 // A drop-down choice box: shows any value given by code, offers its list to the mouse and
 // the arrow keys, and takes no typing.
 QComboBox* makeChoiceBox(QWidget* parent, const QStringList& entries = {});
+
+// A box that offers its list and takes typing, completed from the list; typed text never
+// joins the list.
+QComboBox* makeTypingBox(QWidget* parent, const QStringList& entries = {});
 
 // A colour in the Windows form (blue-green-red; system colours with the high bit set) as a
 // Qt colour: the system's window background for 0x80000005 and the other usual system

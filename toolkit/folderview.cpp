@@ -20,7 +20,9 @@ FolderView::FolderView(QWidget* parent) : QWidget(parent) {
   row->setSpacing(2);
   up_ = new QToolButton(this);
   up_->setObjectName("up");
-  up_->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
+  // Its icon comes when the view is first shown (showEvent): the first icon looked up in
+  // the desktop's theme costs as much as the rest of a window, and a button that shows only
+  // its icon has the same size without one.
   up_->setToolTip("Up one folder");
   up_->setAutoRaise(true);
   pathBox_ = new QLineEdit(this);
@@ -85,6 +87,7 @@ void FolderView::ensureFilled() const {
 }
 
 void FolderView::showEvent(QShowEvent* e) {
+  if (up_->icon().isNull()) up_->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
   ensureFilled();
   QWidget::showEvent(e);
 }

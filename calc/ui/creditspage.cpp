@@ -72,11 +72,8 @@ void quietly(F&& f) {
 
 QComboBox* editableBox(QWidget* parent, const char* name, const QStringList& entries, int left,
                        int top, int width, int height) {
-  auto box = new QComboBox(parent);
+  QComboBox* box = makeTypingBox(parent, entries);
   box->setObjectName(name);
-  box->setEditable(true);
-  box->setInsertPolicy(QComboBox::NoInsert);
-  box->addItems(entries);
   twips::place(box, left, top, width, height);
   return box;
 }

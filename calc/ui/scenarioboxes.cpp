@@ -3,17 +3,15 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "toolkit/controls.h"
 #include "toolkit/twips.h"
 
 namespace nvq::scenarioboxes {
 
 QComboBox* box(QWidget* parent, const char* name, const QStringList& entries, int left, int top,
                int width, int height) {
-  auto c = new QComboBox(parent);
+  QComboBox* c = makeTypingBox(parent, entries);
   c->setObjectName(name);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  c->addItems(entries);
   twips::place(c, left, top, width, height);
   return c;
 }

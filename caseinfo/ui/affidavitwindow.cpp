@@ -212,9 +212,8 @@ void AffidavitWindow::buildSingleValuePages() {
     Text* fields[3] = {&month, &day, &year};
     const int lefts[3] = {300, 2400, 3600}, widths[3] = {1900, 1000, 1000};
     for (int i = 0; i < 3; ++i) {
-      boxes[i] = new QComboBox(Frame1);
+      boxes[i] = new EditableBox(Frame1, EditableBox::Typing::Completed);
       boxes[i]->setObjectName(names[i]);
-      boxes[i]->setEditable(true);
       boxes[i]->addItems(lists[i]);
       twips::place(boxes[i], lefts[i], top, widths[i], 315);
       bindChoice(boxes[i], *fields[i]);

@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -111,6 +113,45 @@ TEST(Binding, AnEditableChoiceBoxStoresWhatItShows) {
   month = "September";  // code still shows its value
   EXPECT_EQ(box->currentText(), "September");
   EXPECT_EQ(box->currentIndex(), 2);
+}
+
+// Most boxes are never opened, so their list window waits for the first opening; once open it
+// is the list Qt's own editable box shows. Only a box that takes typing completes it.
+TEST(EditableBoxes, TheListIsMadeWhenFirstOpenedAndIsThatOfAnEditableBox) {
+  const QStringList months = {"January", "February", "March", "April", "May", "June", "July",
+                              "August", "September", "October", "November", "December",
+                              "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
+  QComboBox reference;
+  reference.setEditable(true);
+  reference.addItems(months);
+  struct Case {
+    QComboBox* (*make)(QWidget*, const QStringList&);
+    bool completes;
+  };
+  for (const Case& c : {Case{makeChoiceBox, false}, Case{makeTypingBox, true}}) {
+    QWidget window;
+    QComboBox* box = c.make(&window, months);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(box->findChild<QAbstractItemView*>(), nullptr);
+    EXPECT_TRUE(box->isEditable());
+    EXPECT_EQ(box->completer() != nullptr, c.completes);
+    if (c.completes) {
+      EXPECT_EQ(box->completer()->completionMode(), reference.completer()->completionMode());
+      EXPECT_EQ(box->completer()->caseSensitivity(), reference.completer()->caseSensitivity());
+      box->setFocus();
+      box->lineEdit()->clear();
+      QTest::keyClicks(box, "feb");
+      EXPECT_EQ(box->currentText(), "february");
+    }
+
+    box->showPopup();
+    ASSERT_NE(box->findChild<QAbstractItemView*>(), nullptr);
+    EXPECT_TRUE(box->view()->isVisible());
+    EXPECT_EQ(box->view()->verticalScrollBarPolicy(), reference.view()->verticalScrollBarPolicy());
+    box->hidePopup();
+  }
 }
 
 TEST(Binding, ACheckBoxSetByCodeRunsItsClickAsAClickWould) {

@@ -92,8 +92,14 @@ TEST(FolderView, AHiddenViewReadsItsFolderWhenShownOrAsked) {
   ASSERT_TRUE(view.selectFile("one.nvq"));
   view.refresh();
   EXPECT_EQ(reads, 1);
+  auto up = view.findChild<QToolButton*>("up");
+  ASSERT_NE(up, nullptr);
+  const QSize upSize = up->sizeHint();
+  EXPECT_TRUE(up->icon().isNull());  // no theme looked up while hidden
   view.show();
   EXPECT_EQ(reads, 2);
+  EXPECT_FALSE(up->icon().isNull());
+  EXPECT_EQ(up->sizeHint(), upSize);
   EXPECT_EQ(view.fileName(), "one.nvq");
   view.refresh();  // shown: at once
   EXPECT_EQ(reads, 3);
