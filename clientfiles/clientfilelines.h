@@ -27,6 +27,9 @@ inline constexpr int kFilingStatusLine2 = 88;
 // `petitioner`, written twice ("NC" or "C"); older files give each parent's role, one a line.
 inline constexpr int kPetitionerLine = 94;
 inline constexpr int kPetitionerAgainLine = 95;
+// `represent`. In the 1999 layout lines 94 to 96 hold role words instead; this one is not
+// read there, so the user's side stays as clearing the case leaves it.
+inline constexpr int kRepresentLine = 96;
 // Check values that are flags (any whole number), not 0 or 1: the income sources of both
 // parents. The 1999 layout had no third source.
 inline constexpr ClientFileLines kIncomeSourceFlagLines{113, 116};
