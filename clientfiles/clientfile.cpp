@@ -15,8 +15,8 @@ namespace nvq {
 
 using namespace clientfile;
 
-const std::array<const char*, 88>& computedResultNames() {
-  static const std::array<const char*, 88> names = {
+const std::array<const char*, kComputedResultLines.count()>& computedResultNames() {
+  static const std::array<const char*, kComputedResultLines.count()> names = {
       "pe1",      "pe2",      "fpe1",    "fpe2",    "oldblind1", "oldblind2", "fs1",     "fs2",
       "fyr1",     "fyr2",     "syr1",    "syr2",    "eic1",      "eic2",      "sspo1",   "sspo2",
       "ntif1",    "ntif2",    "sd1",     "sd2",     "ftl1",      "ftl2",      "ncieic",  "cieic",
@@ -91,27 +91,29 @@ std::vector<std::string> writeClientFile(const Caserecord& caserecord, const Cal
                                          const std::string& passwordCheck) {
   std::vector<std::string> out(kBeginStreamLine);
   auto at = [&](int line) -> std::string& { return out[line - 1]; };
-  at(1) = kCurrentMarker;
+  at(kMarkerLine) = kCurrentMarker;
   caserecord.forEachField([&](const char*, const FieldBase& f, int line, const char*) {
-    if (line < 2 || line >= kPasswordLine) return;
+    if (line < kFirstFieldLine || line >= kPasswordLine) return;
     if (line == kNotesLine)
       at(line) = escapeNotes(f.text());
     else if (auto check = dynamic_cast<const Check*>(&f))
       at(line) = printForm(check->get());
-    else if (line == 283 || line == 284)  // the credits page keeps these counts as numbers
+    else if (line == kDependents17PlusLine1 || line == kDependents17PlusLine2)
+      // the credits page keeps these counts as numbers
       at(line) = printForm(readAmount(f.text()));
     else
       at(line) = oneLine(f.text());
   });
-  at(95) = at(94);  // the petitioner, twice
-  at(151) = variantLine(state.split);
-  at(152) = oneLine(variantLine(state.splitx));
-  at(153) = oneLine(variantLine(state.splity));
-  at(286) = printForm(showWeekly ? 1 : 0);
+  at(kPetitionerAgainLine) = at(kPetitionerLine);
+  at(kSplitLine) = variantLine(state.split);
+  at(kSplitXLine) = oneLine(variantLine(state.splitx));
+  at(kSplitYLine) = oneLine(variantLine(state.splity));
+  at(kShowWeeklyLine) = printForm(showWeekly ? 1 : 0);
   const auto& names = computedResultNames();
   auto variables = calcVariables(calc);
   for (std::size_t i = 0; i < names.size(); ++i)
-    at(294 + static_cast<int>(i)) = oneLine(variantLine(*variables.at(names[i])));
+    at(kComputedResultLines.first + static_cast<int>(i)) =
+        oneLine(variantLine(*variables.at(names[i])));
   at(kPasswordLine) = oneLine(passwordCheck);
   at(kBeginStreamLine) = kBeginStream;
 
@@ -200,8 +202,6 @@ bool askPassword(Dialogs& dialogs, const std::string& line, bool asTyped) {
 
 namespace {
 
-constexpr int kReserveFirst = 407, kReserveLast = 782;
-
 bool isCurrentLayoutMarker(const std::string& marker) {
   return marker.size() == 6 && marker.compare(0, 5, "XNVQ0") == 0 && marker[5] >= '0' &&
          marker[5] <= '6';
@@ -216,14 +216,15 @@ long legacyNotesShift(const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) nonEmpty[i + 1] = nonEmpty[i] + !lines[i].empty();
   for (std::size_t k = 1; kBeginStreamLine + k <= lines.size(); ++k) {
     if (lines[kBeginStreamLine - 1 + k] != kBeginStream) continue;
-    std::size_t from = kReserveFirst - 1 + k, to = kReserveLast + k;  // [from, to)
+    std::size_t from = kReservedLines.first - 1 + k, to = kReservedLines.last + k;  // [from, to)
     if (nonEmpty[to] - nonEmpty[from] == 0) return static_cast<long>(k);
   }
   return -1;
 }
 
 bool isIncomeSourceFlag(int line) {
-  return (line >= 113 && line <= 116) || line == 206 || line == 209;
+  return kIncomeSourceFlagLines.contains(line) || line == kThirdIncomeSourceLine1 ||
+         line == kThirdIncomeSourceLine2;
 }
 
 class CurrentLayoutReader {
@@ -285,7 +286,7 @@ class CurrentLayoutReader {
     Caserecord& c = r_.caserecord;
     bool ok = true;
     c.forEachField([&](const char* name, FieldBase& f, int n, const char*) {
-      if (!ok || n < 2 || n >= kPasswordLine || n == 94) return;
+      if (!ok || n < kFirstFieldLine || n >= kPasswordLine || n == kPetitionerLine) return;
       const std::string& text = line(n);
       if (auto check = dynamic_cast<Check*>(&f)) {
         int v = 0;
@@ -297,11 +298,11 @@ class CurrentLayoutReader {
           return;
         }
         *check = v;
-      } else if (n == 283 || n == 284) {
+      } else if (n == kDependents17PlusLine1 || n == kDependents17PlusLine2) {
         f.setText(numberText(readAmount(text)));
-      } else if (n == 285) {
+      } else if (n == kVisitDaysLine) {
         f.setText(codePoints(text) < 3 ? "0 to 127" : text);
-      } else if (n == 87 || n == 88) {
+      } else if (n == kFilingStatusLine1 || n == kFilingStatusLine2) {
         f.setText(convertFilingStatus(text));
       } else if (n == kNotesLine) {
         f.setText(notes());
@@ -313,17 +314,19 @@ class CurrentLayoutReader {
     // The petitioner: files of this layout carry "NC" or "C" twice; older ones each
     // parent's role, "Petitioner" or "Respondent".
     std::string petitioner = "C";
-    if (line(94) == "NC" || line(94) == "Petitioner") petitioner = "NC";
-    if (line(95) == "C" || line(95) == "Petitioner") petitioner = "C";
+    const std::string& first = line(kPetitionerLine);
+    const std::string& again = line(kPetitionerAgainLine);
+    if (first == "NC" || first == "Petitioner") petitioner = "NC";
+    if (again == "C" || again == "Petitioner") petitioner = "C";
     c.petitioner = petitioner;
     int split = 0;
-    if (!readFlag(line(151), split)) {
-      why = "line 151 (split) holds no usable number";
+    if (!readFlag(line(kSplitLine), split)) {
+      why = "line " + std::to_string(kSplitLine) + " (split) holds no usable number";
       return false;
     }
     r_.split = split;
-    if (!line(152).empty()) r_.splitx = line(152);
-    if (!line(153).empty()) r_.splity = line(153);
+    if (!line(kSplitXLine).empty()) r_.splitx = line(kSplitXLine);
+    if (!line(kSplitYLine).empty()) r_.splity = line(kSplitYLine);
     return true;
   }
 
@@ -379,7 +382,9 @@ ClientFileResult readClientFile(const std::vector<std::string>& lines, Caserecor
       break;
     case PasswordLine::Damaged:
       refuse(r, OpenProblem::Damaged,
-             damagedMessage(path, "its password check value (line 783) is not a valid one"), dialogs);
+             damagedMessage(path, "its password check value (line " + std::to_string(kPasswordLine) +
+                                      ") is not a valid one"),
+             dialogs);
       return r;
     case PasswordLine::Digest:
     case PasswordLine::AsTyped:

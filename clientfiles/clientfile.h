@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "clientfiles/clientfilelines.h"
 #include "common/affidavitlists.h"
 #include "common/calcstate.h"
 #include "common/caserecord.h"
@@ -28,17 +29,14 @@ inline constexpr const char* kCurrentMarker = "XNVQ06";
 inline constexpr const char* kMarker1999 = "XNVQ99";
 inline constexpr const char* kBeginStream = "begin stream";
 inline constexpr const char* kEndStream = "end stream";
-// Line numbers (from 1) of the current layout.
-inline constexpr int kPasswordLine = 783;
-inline constexpr int kBeginStreamLine = 784;
-inline constexpr int kNotesLine = 382;
+// The layout's line numbers are named in clientfiles/clientfilelines.h.
 // No case comes near this size; a bigger file is neither read nor written.
 inline constexpr std::size_t kLargestClientFile = 16u * 1024 * 1024;
 // A text file of exactly this many lines comes from the old DOS program.
 inline constexpr int kDosProgramLineCount = 235;
 
-// The calculation state variables written on lines 294 to 381, in line order.
-const std::array<const char*, 88>& computedResultNames();
+// The calculation state variables written on kComputedResultLines, in line order.
+const std::array<const char*, kComputedResultLines.count()>& computedResultNames();
 
 // The case notes are the one value that may hold line breaks; on their line a break is
 // "\n" and a backslash "\\" in files marked "XNVQ06". Files of the years before hold the
@@ -49,10 +47,11 @@ std::string unescapeNotes(const std::string& line);
 // ---- writing -----------------------------------------------------------------------------
 
 // The lines of the current layout for the case. `state` gives split, splitx and splity
-// (lines 151 to 153), `calc` the computed results (294 to 381, for reference only),
-// `showWeekly` the viewing window's weekly-support option (286, for reference only) and
-// `passwordCheck` line 783 (empty: no password; see clientfiles/clientpassword.h). Every
-// value keeps to one line: line breaks in a one-line value become blanks.
+// (kSplitLine to kSplitYLine), `calc` the computed results (kComputedResultLines, for
+// reference only), `showWeekly` the viewing window's weekly-support option (kShowWeeklyLine,
+// for reference only) and `passwordCheck` kPasswordLine (empty: no password; see
+// clientfiles/clientpassword.h). Every value keeps to one line: line breaks in a one-line
+// value become blanks.
 std::vector<std::string> writeClientFile(const Caserecord& caserecord, const CalcState& calc,
                                          const MainScreenState& state, bool showWeekly,
                                          const std::string& passwordCheck);

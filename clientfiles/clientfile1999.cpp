@@ -35,12 +35,12 @@ class Layout1999Reader {
 
   bool read() {
     if (lines_.size() < static_cast<std::size_t>(kLastFixedLine)) return false;
-    for (int n = 2; n <= kLastFixedLine; ++n)
+    for (int n = kFirstFieldLine; n <= kLastFixedLine; ++n)
       if (!apply(n, lines_[n - 1])) return false;
     // The roles are words: "petitioner" in any letter case names the petitioning parent
     // (the custodial parent's line wins); nothing changes whom the user represents.
-    if (isPetitionerWord(lines_[93])) r_.caserecord.petitioner = "NC";
-    if (isPetitionerWord(lines_[94])) r_.caserecord.petitioner = "C";
+    if (isPetitionerWord(lines_[kPetitionerLine - 1])) r_.caserecord.petitioner = "NC";
+    if (isPetitionerWord(lines_[kPetitionerAgainLine - 1])) r_.caserecord.petitioner = "C";
 
     std::size_t pos = kLastFixedLine;
     std::array<double, kAssetCategoryCount> counts{};
@@ -64,18 +64,21 @@ class Layout1999Reader {
   // One value, by the current layout's line number that holds it.
   bool apply(int n, const std::string& text) {
     switch (n) {
-      case 94: case 95: case 96:  // roles, above
-      case 206: case 209:         // this edition had no third income source
+      case kPetitionerLine:
+      case kPetitionerAgainLine:
+      case kRepresentLine:  // roles, above
+      case kThirdIncomeSourceLine1:
+      case kThirdIncomeSourceLine2:  // this edition had no third income source
         return true;
-      case 151: {
+      case kSplitLine: {
         int split = 0;
         if (!readFlag(text, split)) return false;
         r_.split = split;
         return true;
       }
-      case 152:
-      case 153:
-        (n == 152 ? r_.splitx : r_.splity) = text.empty() ? Variant() : Variant(text);
+      case kSplitXLine:
+      case kSplitYLine:
+        (n == kSplitXLine ? r_.splitx : r_.splity) = text.empty() ? Variant() : Variant(text);
         return true;
       default:
         break;
@@ -85,10 +88,10 @@ class Layout1999Reader {
     FieldBase& f = *it->second;
     if (auto check = dynamic_cast<Check*>(&f)) {
       int v = 0;
-      bool ok = (n >= 113 && n <= 116) ? readFlag(text, v) : readCheckValue(text, v);
+      bool ok = kIncomeSourceFlagLines.contains(n) ? readFlag(text, v) : readCheckValue(text, v);
       if (!ok) return false;
       *check = v;
-    } else if (n == 87 || n == 88) {
+    } else if (n == kFilingStatusLine1 || n == kFilingStatusLine2) {
       f.setText(convertFilingStatus(text));
     } else {
       f.setText(text);
