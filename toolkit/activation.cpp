@@ -163,6 +163,14 @@ void WindowActivation::boxClosed(QWidget* owner) {
   if (owner && owner->isVisible()) owner->activateWindow();
 }
 
+void WindowActivation::setReturnGrace(std::chrono::milliseconds grace) {
+  returnTimer_->setInterval(grace);
+}
+
+std::chrono::milliseconds WindowActivation::returnGrace() const {
+  return returnTimer_->intervalAsDuration();
+}
+
 void WindowActivation::endReturn() {
   if (openBoxes_ > 0) return;
   QPointer<QWidget> owner = returning_;

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -61,6 +62,10 @@ class WindowActivation : public QObject {
   // while the owner is asked for again, and after that, until the user's next click or key,
   // such an activation is held as the pointer's are.
   void boxClosed(QWidget* owner);
+  // How long that short while lasts (half a second unless set). Tests shorten it so that
+  // what comes past it needs no long wait.
+  void setReturnGrace(std::chrono::milliseconds grace);
+  std::chrono::milliseconds returnGrace() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

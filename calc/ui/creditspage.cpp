@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "calc/inputpages.h"
+#include "calc/ui/quietly.h"
 #include "common/textfile.h"
 #include "common/settingsfiles.h"
 #include "toolkit/activation.h"
@@ -61,14 +62,6 @@ constexpr const char* kLockExplanation =
 
 constexpr int kDescLimit = 25, kAmountLimit = 10;
 constexpr int kAreaHeight = 2340;
-
-template <class F>
-void quietly(F&& f) {
-  try {
-    f();
-  } catch (...) {
-  }
-}
 
 QComboBox* editableBox(QWidget* parent, const char* name, const QStringList& entries, int left,
                        int top, int width, int height) {

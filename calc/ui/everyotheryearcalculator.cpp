@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 
+#include "calc/ui/quietly.h"
 #include "calc/ui/scenarioboxes.h"
 #include "common/settingsfiles.h"
 #include "toolkit/activation.h"
@@ -22,14 +23,6 @@ constexpr int kBoxWidth = 2100, kBoxHeight = 315, kLabelHeight = 255;
 QString nameOr(const std::string& name, const char* fallback) {
   QString n = QString::fromStdString(name);
   return n.trimmed().isEmpty() ? QString::fromLatin1(fallback) : n;
-}
-
-template <class F>
-void quietly(F&& f) {
-  try {
-    f();
-  } catch (...) {
-  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPalette>
 
 #include "calc/inputpages.h"
+#include "calc/ui/quietly.h"
 #include "common/settingsfiles.h"
 #include "toolkit/activation.h"
 #include "toolkit/binding.h"
@@ -35,14 +36,6 @@ constexpr int kLabelLeft = 120, kLabelWidth = 2200;
 constexpr int kNcLeft = 2400, kCLeft = 3780, kBoxWidth = 1260, kBoxHeight = 285;
 constexpr int kFirstRow = 840, kRowStep = 360;
 constexpr int kFrameLeft = 60, kFrameTop = 2700;
-
-template <class F>
-void quietly(F&& f) {
-  try {
-    f();
-  } catch (...) {
-  }
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "calc/ui/quietly.h"
 #include "calc/ui/scenarioboxes.h"
 #include "common/outsidedocuments.h"
 #include "toolkit/activation.h"
@@ -16,14 +17,6 @@ namespace {
 
 constexpr int kDesignWidth = 9780, kDesignHeight = 6660;
 constexpr int kLeft = 360, kWidth = 9000;
-
-template <class F>
-void quietly(F&& f) {
-  try {
-    f();
-  } catch (...) {
-  }
-}
 
 QString shown(const std::string& text) {
   QString s = QString::fromStdString(text);

@@ -57,7 +57,9 @@ struct WindowSeams {
   std::function<void(ScenarioCalculator, int year, double amount)> passScenarioResult;
 
   // ---- client files --------------------------------------------------------------------------
-  std::function<void()> openClientFile;  // OPEN A FILE reads `f2open` or asks for a file
+  // OPEN A FILE: the file named on the command line on the first press, else the one chosen
+  // in the open dialog; the path it opens goes into `f2open`.
+  std::function<void()> openClientFile;
   std::function<void()> saveClientFile;  // SAVE A FILE
 
   // ---- entering a case, keys and exit ---------------------------------------------------------

@@ -157,9 +157,14 @@ TEST(QtToolkit, AChainOfBoxesOverAHiddenMainScreenLeavesTheProgramRunning) {
 
 // A window and a utility window over it (as the case-information window and the lawyer
 // list), both tracked, the one over it active; their Activate and Deactivate are logged.
+// The grace after a box is shortened, so that waiting past it is quick.
 class WindowOverAnother : public ::testing::Test {
  protected:
+  static constexpr std::chrono::milliseconds kGrace{100}, kPastGrace = 3 * kGrace;
+
   void SetUp() override {
+    programGrace = act.returnGrace();
+    act.setReturnGrace(kGrace);
     act.track(&behind, [this] { log.push_back("behind+"); }, [this] { log.push_back("behind-"); });
     act.track(&list, [this] { log.push_back("list+"); }, [this] { log.push_back("list-"); });
     behind.show();
@@ -171,11 +176,13 @@ class WindowOverAnother : public ::testing::Test {
   void TearDown() override {
     act.untrack(&behind);
     act.untrack(&list);
+    act.setReturnGrace(programGrace);
   }
 
   QWidget behind, list;
   std::vector<std::string> log;
   nvq::WindowActivation& act = nvq::WindowActivation::instance();
+  std::chrono::milliseconds programGrace{};
 };
 
 // A window manager may hand the focus to another window of the program when a box closes
@@ -194,7 +201,7 @@ TEST_F(WindowOverAnother, AfterABoxItsWindowIsTheActiveOneAgain) {
   // Past the box's grace the window manager's late choice (a busy machine delivers it
   // late) is still not the user's: it waits for a click or key in that window, which
   // then is the change of window.
-  QTest::qWait(700);
+  QTest::qWait(int(kPastGrace.count()));
   behind.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&behind));
   QTest::qWait(50);
@@ -215,14 +222,14 @@ TEST_F(WindowOverAnother, AChainOfBoxesKeepsItsWindowActiveHoweverLongABoxStaysO
   act.windowActivated(&behind);  // before the next box: the window manager's choice
   whenModalShown([&](QWidget* w) {
     act.windowActivated(&behind);  // and again while the box is open
-    QTimer::singleShot(1200, w, [w] { qobject_cast<QDialog*>(w)->accept(); });
+    QTimer::singleShot(kPastGrace, w, [w] { qobject_cast<QDialog*>(w)->accept(); });
   });
   dialogs.inputBox({"PIN", {}, {}, false});
   whenModalShown([](QWidget* w) { qobject_cast<QMessageBox*>(w)->defaultButton()->click(); });
   dialogs.message("Is this correct?", nvq::Buttons::YesNo);
   act.windowActivated(&behind);  // late, after the last box
   EXPECT_TRUE(QTest::qWaitForWindowActive(&list));
-  QTest::qWait(1200);  // past the grace
+  QTest::qWait(int(kPastGrace.count()));
   EXPECT_TRUE(log.empty()) << log.front();
   EXPECT_EQ(act.current(), &list);
 }
