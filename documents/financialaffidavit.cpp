@@ -1,9 +1,8 @@
 // The affidavit of financial status and its altered present-income form.
-#include "caseinfo/financialaffidavit.h"
+#include "documents/financialaffidavit.h"
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 #include <regex>
 
 #include "common/format.h"
@@ -12,13 +11,11 @@
 #include "common/textcolumns.h"
 #include "common/textcase.h"
 #include "common/textfile.h"
+#include "documents/buildfailure.h"
 
 namespace nvq {
 
 namespace {
-
-constexpr int kOutOfMemory = 7;
-constexpr int kInternalError = 51;
 
 // Stretches of the build named in the error message.
 namespace stage {
@@ -38,10 +35,6 @@ constexpr int kRealEstate = 0, kVehicles = 1, kLifeInsurance = 2, kSecurities = 
 const char* const kCategoryParagraph = "\\pard \\tx3440\\tx4000\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200";
 const char* const kDeductionParagraph = "\\pard \\tqr\\tx2300\\tx2450";
 const std::string kRule = "\\plain\\f0\\fs20" + std::string(91, '_') + "\\par";
-
-struct BuildFailure {
-  int error;
-};
 
 // Byte offset of the character at `column` (counted from 1) of UTF-8 text; the rows are
 // laid out in characters, so a letter such as "é" takes one column.
@@ -598,14 +591,8 @@ void FinancialAffidavit::build(Kind kind) {
     signatureAndJurat();
     footer(kind);
     s.fhh = text_;
-  } catch (const BuildFailure& failure) {
-    c_.dialogs.message(documentErrorText(documentkinds::kFinancialAffidavit, failure.error, stage_));
-    return;
-  } catch (const std::bad_alloc&) {
-    c_.dialogs.message(documentErrorText(documentkinds::kFinancialAffidavit, kOutOfMemory, stage_));
-    return;
-  } catch (const std::exception&) {
-    c_.dialogs.message(documentErrorText(documentkinds::kFinancialAffidavit, kInternalError, stage_));
+  } catch (...) {
+    c_.dialogs.message(documentErrorText(documentkinds::kFinancialAffidavit, currentBuildError(), stage_));
     return;
   }
   lastOutcome_ = previewdocument(c_.output(), documentkinds::kFinancialAffidavit, s.fhh);

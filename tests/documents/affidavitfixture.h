@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "caseinfo/financialaffidavit.h"
+#include "documents/financialaffidavit.h"
 #include "documents/form1fixture.h"
 #include "support/scripteddialogs.h"
 
