@@ -3,6 +3,7 @@
 // calculation and the documents use for it, and the noncustodial and the custodial parent's
 // own field. The calculation and the documents take a parent's values through these
 // tables, by name, so that no list of a parent's values is kept in order by hand.
+#include <string_view>
 #include <type_traits>
 
 #include "common/calcstate.h"
@@ -84,13 +85,19 @@ namespace nvq {
   X(add, add1, add2) X(toad, toad1, toad2) X(ti, ti1, ti2) X(nai, nai1, nai2)           \
   X(nmi, nmi1, nmi2)
 
-// Both parents' fields of a row are of one kind, so a parent's value reads the same way
-// whichever parent it is.
-#define NVQ_SAME_KIND(name, nc, c)                                                      \
+// A row names two fields, one of each parent, and of one kind, so a parent's value reads the
+// same way whichever parent it is. A name given twice does not compile: it would be a member
+// of the structs below twice.
+#define NVQ_TWO_OF_A_KIND(name, nc, c)                                                  \
   static_assert(std::is_same_v<decltype(Caserecord::nc), decltype(Caserecord::c)>,      \
-                #nc " and " #c " differ in kind");
-NVQ_PARENT_CASE_FIELDS(NVQ_SAME_KIND)
-#undef NVQ_SAME_KIND
+                #nc " and " #c " differ in kind");                                      \
+  static_assert(std::string_view(#nc) != std::string_view(#c), #name " names one field twice");
+NVQ_PARENT_CASE_FIELDS(NVQ_TWO_OF_A_KIND)
+#undef NVQ_TWO_OF_A_KIND
+#define NVQ_TWO_FIGURES(name, nc, c) \
+  static_assert(std::string_view(#nc) != std::string_view(#c), #name " names one figure twice");
+NVQ_PARENT_CALC_FIELDS(NVQ_TWO_FIGURES)
+#undef NVQ_TWO_FIGURES
 
 enum class Which { Noncustodial, Custodial };
 
