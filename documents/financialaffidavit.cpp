@@ -126,7 +126,6 @@ std::vector<std::string> wrapToWidth(const std::string& text, int twips) {
 // Amounts printed only when they show above zero at two decimals.
 bool showsAboveZero(double v) { return std::round(v * 100) > 0; }
 
-std::string text(const Text& field) { return field.get(); }
 double amount(const Text& field) { return readAmount(field.get()); }
 
 }  // namespace
@@ -534,7 +533,6 @@ void FinancialAffidavit::footer(Kind kind) {
 void FinancialAffidavit::build(Kind kind) {
   lastOutcome_ = {PreviewResult::Failed, {}};
   CalcState& s = c_.calcstate;
-  const Caserecord& r = c_.caserecord;
   stage_ = stage::kCalculation;
   text_.clear();
   try {
