@@ -12,9 +12,9 @@
 #include <fstream>
 
 #include "calc/calculator.h"
-#include "caseinfo/financialaffidavit.h"
 #include "common/dialogs.h"
 #include "documents/documentcontext.h"
+#include "documents/financialaffidavit.h"
 #include "documents/ui/previewwindow.h"
 #include "documents/viewsettings.h"
 #include "documents/worksheetform1.h"

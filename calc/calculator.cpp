@@ -5,6 +5,7 @@
 
 #include "calc/taxrules2006.h"
 #include "common/format.h"
+#include "common/parentfields.h"
 
 namespace nvq {
 
@@ -49,49 +50,10 @@ constexpr const char* kChildCareCountText =
 
 // One parent's inputs and figures under one set of names, so that each rule is written
 // once for both parents.
-struct Calculator::Parent {
-  // case record
-  Text &wage, &selfemp, &alimony, &interest, &otheramounta, &otheramountb;
-  Check &otherfedtaxa, &otherfedtaxb, &otherstatetaxa, &otherstatetaxb, &otherficaa, &otherficab;
-  Text &dependents, &dependents17plus, &aged, &blind, &filingstatus, &priorss;
-  Text &uniondues, &pension, &medins, &unreimbmed, &priorcs, &priorms, &qadc;
-  Text &ccexpense, &ccchildren;
-  Text &fedstddedoverride, &fedtaxoverride, &statestddedoverride, &statetaxoverride,
-      &ficaoverride;
-  Text &ccfedcreditoverride, &ccstatecreditoverride, &ccstaterefundoverride,
-      &ccnetexpenseoverride;
-  Text &fedcredit, &statecredit, &schooldistrict;
-  // calculation state
-  Variant &fyr, &pe, &fpe, &oldblind, &fs, &agi, &ntif, &sd, &ftlb4credits, &bftl, &ftl, &atc,
-      &eic;
-  Variant &set, &ficayr, &ssmtd, &ficatax;
-  Variant &cce, &fcc, &scc, &sfcctc, &tempf, &temps, &tempc, &ncce, &ctc, &ctco;
-  Variant &syr, &stset, &sspo, &iowasd, &ntis, &stl, &iacred, &tntis, &liste, &steic, &estl,
-      &stsp, &sts;
-  Variant &add, &toad, &ti, &nai, &nmi;
+struct Calculator::Parent : ParentRecord, ParentFigures {
   // The spousal support deductible for tax in this run.
   double spousalSupport = 0;
 };
-
-#define NVQ_PARENT(n, atc, stsp, sts)                                                       \
-  new Parent {                                                                              \
-    r.wage##n, r.selfemp##n, r.alimony##n, r.interest##n, r.otheramounta##n,                \
-        r.otheramountb##n, r.otherfedtaxa##n, r.otherfedtaxb##n, r.otherstatetaxa##n,       \
-        r.otherstatetaxb##n, r.otherficaa##n, r.otherficab##n, r.dependents##n,             \
-        r.dependents17plus##n, r.aged##n, r.blind##n, r.filingstatus##n, r.priorss##n,      \
-        r.uniondues##n, r.pension##n, r.medins##n, r.unreimbmed##n, r.priorcs##n,           \
-        r.priorms##n, r.qadc##n, r.ccexpense##n, r.ccchildren##n, r.fedstddedoverride##n,   \
-        r.fedtaxoverride##n, r.statestddedoverride##n, r.statetaxoverride##n,               \
-        r.ficaoverride##n, r.ccfedcreditoverride##n, r.ccstatecreditoverride##n,            \
-        r.ccstaterefundoverride##n, r.ccnetexpenseoverride##n, r.fedcredit##n,              \
-        r.statecredit##n, r.schooldistrict##n, s.fyr##n, s.pe##n, s.fpe##n, s.oldblind##n,  \
-        s.fs##n, s.agi##n, s.ntif##n, s.sd##n, s.ftl##n##b4credits, s.bftl##n, s.ftl##n,    \
-        s.atc, s.eic##n, s.set##n, s.ficayr##n, s.ssmtd##n, s.ficatax##n, s.cce##n,         \
-        s.fcc##n, s.scc##n, s.sfcctc##n, s.temp##n##f, s.temp##n##s, s.temp##n##c,          \
-        s.ncce##n, s.ctc##n, s.ctco##n, s.syr##n, s.stset##n, s.sspo##n, s.iowasd##n,       \
-        s.ntis##n, s.stl##n, s.iacred##n, s.tntis##n, s.liste##n, s.steic##n, s.estl##n,    \
-        s.stsp, s.sts, s.add##n, s.toad##n, s.ti##n, s.nai##n, s.nmi##n                     \
-  }
 
 Calculator::Calculator(Caserecord& record, CalcState& state, MainScreenState& mainScreen,
                        TwentyPercentFlags& twenty, CalcOutput& output, Dialogs& dialogs,
@@ -105,12 +67,12 @@ Calculator::Calculator(Caserecord& record, CalcState& state, MainScreenState& ma
       programFolder_(std::move(programFolder)),
       networkPathFile_(std::move(networkPathFile)),
       schedule_(programFolder_) {
-  Caserecord& r = record_;
-  CalcState& s = state_;
-  nc_.reset(NVQ_PARENT(1, ncatc, ncstsp, ncsts));
-  c_.reset(NVQ_PARENT(2, catc, cstsp, csts));
+  auto parent = [this](Which w) {
+    return std::unique_ptr<Parent>(new Parent{parentRecord(record_, w), parentFigures(state_, w)});
+  };
+  nc_ = parent(Which::Noncustodial);
+  c_ = parent(Which::Custodial);
 }
-#undef NVQ_PARENT
 
 Calculator::~Calculator() = default;
 

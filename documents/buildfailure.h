@@ -1,6 +1,8 @@
 #pragma once
 // How a document build stops part-way: a step that cannot go on throws BuildFailure with
-// the error number its message shows.
+// the error number its message shows. Every builder catches whatever ends its build in one
+// catch (...) and reports currentBuildError() with the stage it had reached, so a file
+// error, a lack of memory and a fault all take the same path to the message.
 #include <exception>
 #include <new>
 

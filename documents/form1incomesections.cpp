@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/format.h"
+#include "common/parentfields.h"
 #include "common/rtfescape.h"
 #include "common/textcase.h"
 #include "documents/worksheetform1.h"
@@ -30,39 +31,11 @@ std::string plainOrZero(const Variant& v) {
 
 }  // namespace
 
-struct WorksheetForm1::Parent {
-  const Variant &pe, &ti, &fyr, &set, &fpe, &fs, &sspo, &ntif, &bftl, &ftl, &syr, &iowasd,
-      &ntis, &stl, &iacred, &sts, &stsp, &tempc, &estl, &ficayr, &ficatax, &add, &cce, &tempf,
-      &temps, &ncce, &nai, &nmi;
-  const std::string &name, &emp1name, &emp1gyi, &emp2name, &emp2gyi, &filingstatus, &fedcredit,
-      &statecredit, &uniondues, &pension, &medins, &unreimbmed, &priorcs, &priorss, &priorms,
-      &qadc, &ccchildren, &ccexpense;
-};
+struct WorksheetForm1::Parent : ParentRecord, ParentFigures {};
 
 WorksheetForm1::Parent WorksheetForm1::parent(int which) const {
-  const CalcState& s = c_.calcstate;
-  const Caserecord& r = c_.caserecord;
-  if (which == 1)
-    return Parent{s.pe1,    s.ti1,     s.fyr1,    s.set1,    s.fpe1,    s.fs1,     s.sspo1,
-                  s.ntif1,  s.bftl1,   s.ftl1,    s.syr1,    s.iowasd1, s.ntis1,   s.stl1,
-                  s.iacred1, s.ncsts,  s.ncstsp,  s.temp1c,  s.estl1,   s.ficayr1, s.ficatax1,
-                  s.add1,   s.cce1,    s.temp1f,  s.temp1s,  s.ncce1,   s.nai1,    s.nmi1,
-                  r.name1.get(),       r.pemp1name.get(),   r.pemp1gyi.get(),
-                  r.pemp2name.get(),   r.pemp2gyi.get(),    r.filingstatus1.get(),
-                  r.fedcredit1.get(),  r.statecredit1.get(), r.uniondues1.get(),
-                  r.pension1.get(),    r.medins1.get(),     r.unreimbmed1.get(),
-                  r.priorcs1.get(),    r.priorss1.get(),    r.priorms1.get(),
-                  r.qadc1.get(),       r.ccchildren1.get(), r.ccexpense1.get()};
-  return Parent{s.pe2,    s.ti2,     s.fyr2,    s.set2,    s.fpe2,    s.fs2,     s.sspo2,
-                s.ntif2,  s.bftl2,   s.ftl2,    s.syr2,    s.iowasd2, s.ntis2,   s.stl2,
-                s.iacred2, s.csts,   s.cstsp,   s.temp2c,  s.estl2,   s.ficayr2, s.ficatax2,
-                s.add2,   s.cce2,    s.temp2f,  s.temp2s,  s.ncce2,   s.nai2,    s.nmi2,
-                r.name2.get(),       r.remp1name.get(),   r.remp1gyi.get(),
-                r.remp2name.get(),   r.remp2gyi.get(),    r.filingstatus2.get(),
-                r.fedcredit2.get(),  r.statecredit2.get(), r.uniondues2.get(),
-                r.pension2.get(),    r.medins2.get(),     r.unreimbmed2.get(),
-                r.priorcs2.get(),    r.priorss2.get(),    r.priorms2.get(),
-                r.qadc2.get(),       r.ccchildren2.get(), r.ccexpense2.get()};
+  const Which w = which == 1 ? Which::Noncustodial : Which::Custodial;
+  return Parent{parentRecord(c_.caserecord, w), parentFigures(c_.calcstate, w)};
 }
 
 // A row that cannot be built appends nothing. The custodial petitioner's builder says so
@@ -85,8 +58,8 @@ void WorksheetForm1::parentBlock(const Parent& p, bool custodial, bool petitione
   const std::string crlf = kCrLf;
   const std::string n = numberText(p.pe.num() - 1);
   const bool keepspousalsupport = c_.caserecord.keepspousalsupport.get() == 1;
-  const char first = p.filingstatus.empty() ? '\0' : p.filingstatus[0];
-  const double fedcredit = readAmount(p.fedcredit);
+  const char first = p.filingstatus.get().empty() ? '\0' : p.filingstatus.get()[0];
+  const double fedcredit = readAmount(p.fedcredit.get());
 
   row([&] {
     return "\\plain\\fs20\\f0\\f0\\b\\tab\\tab (claiming " + n + " " +
@@ -106,9 +79,9 @@ void WorksheetForm1::parentBlock(const Parent& p, bool custodial, bool petitione
              rtfEscape(gyi) + "\\par" + crlf;
     });
   };
-  employer(p.emp1name, p.emp1gyi);
-  employer(p.emp2name, p.emp2gyi);
-  if (p.emp1name.empty() && p.emp2name.empty()) row([&] { return "\\par" + crlf; });
+  employer(p.emp1name.get(), p.emp1gyi.get());
+  employer(p.emp2name.get(), p.emp2gyi.get());
+  if (p.emp1name.get().empty() && p.emp2name.get().empty()) row([&] { return "\\par" + crlf; });
   row([&] {
     return std::string("\\pard \\tx6300\\tqr\\tx8800") +
            (custodial ? "\\plain\\fs20\\f0\\f0 \\tab TOTAL:\\tab " : "\\plain\\fs20\\f0 \\tab TOTAL:\\tab ") +
@@ -223,7 +196,7 @@ void WorksheetForm1::parentBlock(const Parent& p, bool custodial, bool petitione
   });
   row([&] {
     return "\\pard \\tx720\\tqr\\tx4920\\plain\\fs20\\f0 \\tab less tax credits\\tab <" +
-           plainOrZero(Variant(p.statecredit)) + ">\\par" + crlf;
+           plainOrZero(Variant(p.statecredit.get())) + ">\\par" + crlf;
   });
   const bool refund = p.tempc.num() != 0;
   if (refund)
@@ -275,15 +248,15 @@ void WorksheetForm1::parentBlock(const Parent& p, bool custodial, bool petitione
              less(amount) + "\\par";
     });
   };
-  deduction("1. Union dues:", readAmount(p.uniondues));
-  deduction("2. Mandatory Pension:", readAmount(p.pension));
-  deduction("3. Medical insurance premium:", readAmount(p.medins));
-  deduction("4. Affiant's Unreimbursed Medical Expenses (up to $300)", readAmount(p.unreimbmed));
-  deduction("5. Prior court-ordered child support obligations:", readAmount(p.priorcs));
+  deduction("1. Union dues:", readAmount(p.uniondues.get()));
+  deduction("2. Mandatory Pension:", readAmount(p.pension.get()));
+  deduction("3. Medical insurance premium:", readAmount(p.medins.get()));
+  deduction("4. Affiant's Unreimbursed Medical Expenses (up to $300)", readAmount(p.unreimbmed.get()));
+  deduction("5. Prior court-ordered child support obligations:", readAmount(p.priorcs.get()));
   deduction("6. Court-ordered spousal / medical support obligations:",
-            readAmount(p.priorss) + readAmount(p.priorms));
+            readAmount(p.priorss.get()) + readAmount(p.priorms.get()));
   row([&] {
-    return "\\pard \\tx360\\tqr\\tx8920\\plain\\fs20\\f0 \\tab 7. Deductions for " + rtfEscape(p.qadc) +
+    return "\\pard \\tx360\\tqr\\tx8920\\plain\\fs20\\f0 \\tab 7. Deductions for " + rtfEscape(p.qadc.get()) +
            " additional qualified dependents:\\tab " + less(p.add) + "\\par";
   });
   row([&] {
@@ -304,8 +277,8 @@ void WorksheetForm1::parentBlock(const Parent& p, bool custodial, bool petitione
   });
   row([&] {
     std::string note;
-    if (readAmount(p.ccexpense) != 0)
-      note = "(" + rtfEscape(p.ccchildren) + (readAmount(p.ccchildren) == 1 ? " child" : " children") + ")";
+    if (readAmount(p.ccexpense.get()) != 0)
+      note = "(" + rtfEscape(p.ccchildren.get()) + (readAmount(p.ccchildren.get()) == 1 ? " child" : " children") + ")";
     return "\\pard \\tx360\\tqr\\tx8920\\plain\\fs20\\f0 \\tab Net child care expenses: " + note + "\\tab " +
            less(p.ncce) + "\\par" + crlf;
   });
@@ -323,7 +296,7 @@ void WorksheetForm1::parentBlock(const Parent& p, bool custodial, bool petitione
   if (pass == 1 || pass == 2)
     row([&] {
       return std::string("*Claiming kids every other year - this page represents the ") +
-             (pass == 1 ? "1st" : "2nd") + " year for " + rtfEscape(p.name) + " \\par" + crlf;
+             (pass == 1 ? "1st" : "2nd") + " year for " + rtfEscape(p.name.get()) + " \\par" + crlf;
     });
   row([&] { return "\\page" + crlf; });
 }

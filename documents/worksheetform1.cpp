@@ -2,7 +2,6 @@
 // the output.
 #include "documents/worksheetform1.h"
 
-#include <new>
 
 #include "documents/buildfailure.h"
 #include "documents/rtfheader.h"
@@ -168,14 +167,8 @@ void WorksheetForm1::doform1() {
       s.fhh = shared.fpass1 + "\r\n" + shared.fpass2;
     }
     guard.dismiss();
-  } catch (const BuildFailure& failure) {
-    c_.dialogs.message(documentErrorText(documentkinds::kWorksheetForm1, failure.error, stage_));
-    return;
-  } catch (const std::bad_alloc&) {
-    c_.dialogs.message(documentErrorText(documentkinds::kWorksheetForm1, kOutOfMemoryError, stage_));
-    return;
-  } catch (const std::exception&) {
-    c_.dialogs.message(documentErrorText(documentkinds::kWorksheetForm1, kInternalBuildError, stage_));
+  } catch (...) {
+    c_.dialogs.message(documentErrorText(documentkinds::kWorksheetForm1, currentBuildError(), stage_));
     return;
   }
   lastOutcome_ = previewdocument(c_.output(), documentkinds::kWorksheetForm1, s.fhh);

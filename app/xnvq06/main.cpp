@@ -30,7 +30,7 @@
 #include "documents/ui/viewingwindow.h"
 #include "calc/twentypercenttool.h"
 #include "calc/ui/scenariocalculators.h"
-#include "caseinfo/financialaffidavit.h"
+#include "documents/financialaffidavit.h"
 #include "caseinfo/ui/affidavitwindow.h"
 #include "caseinfo/ui/caseinformationwiring.h"
 #include "calc/ui/creditspage.h"

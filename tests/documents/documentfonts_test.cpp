@@ -5,7 +5,7 @@
 #include <cctype>
 #include <set>
 
-#include "caseinfo/affidavitfixture.h"
+#include "documents/affidavitfixture.h"
 #include "documents/analysisreport.h"
 #include "documents/coverpage.h"
 #include "form1fixture.h"

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/calculator.h"
@@ -85,18 +86,46 @@ struct DocumentParts {
   SharedCustodyValues sharedCustody;
   ScriptedDialogs dialogs;
   RecordingViewer viewer;
-};
 
-class Form1Fixture : public ::testing::Test, public DocumentParts {
- public:
-  Form1Fixture() {
+  // The case every document fixture starts from: the firm, the parties and the court, each
+  // parent's first employer and the noncustodial parent's pension and union dues.
+  void sharedCase() {
     mainscreen.startdir = folder.path();
     mainscreen.firmname = "Drussel & Karvey";
     caserecord.name1 = "John Smith";
     caserecord.name2 = "Mary Smith";
     caserecord.pemp1name = "Acme Tools";
-    caserecord.pemp1gyi = "50000";
     caserecord.remp1name = "City Library";
+    caserecord.petitioner = "NC";
+    caserecord.represent = "Petitioner";
+    caserecord.docket = "DM 1234";
+    caserecord.county = "Polk";
+    caserecord.pension1 = "1200.00";
+    caserecord.uniondues1 = "300.00";
+  }
+
+  // Each parent's income figures of the shared case as a calculation writes them.
+  void sharedFigures() {
+    CalcState& s = calcstate;
+    s.ti1 = 52000; s.eic1 = 0; s.nmi1 = 3500; s.ftl1 = 3800; s.pe1 = 3; s.estl1 = 2505.2;
+    s.ficatax1 = 3825; s.ncce1 = 0; s.add1 = 0;
+    s.ti2 = 24000; s.eic2 = 0; s.nmi2 = 1000; s.ftl2 = 0; s.pe2 = 2; s.estl2 = -180;
+    s.ficatax2 = 1836; s.ncce2 = 1700; s.add2 = 0;
+  }
+
+  // These parts with the given calculation and split-custody runs.
+  DocumentContext contextWith(CalculationRun calc, CalculationRun split) {
+    return DocumentContext{caserecord,    calcstate,      mainscreen,    options,
+                           twentypercent, everyOtherYear, sharedCustody, dialogs,
+                           viewer,        std::move(calc), std::move(split), fixedClock};
+  }
+};
+
+class Form1Fixture : public ::testing::Test, public DocumentParts {
+ public:
+  Form1Fixture() {
+    sharedCase();
+    caserecord.pemp1gyi = "50000";
     caserecord.remp1gyi = "24000";
     caserecord.filingstatus1 = "Single";
     caserecord.filingstatus2 = "Head of House";
@@ -106,8 +135,6 @@ class Form1Fixture : public ::testing::Test, public DocumentParts {
     caserecord.fedcredit2 = "";
     caserecord.statecredit1 = "40.00";
     caserecord.statecredit2 = "";
-    caserecord.uniondues1 = "300.00";
-    caserecord.pension1 = "1200.00";
     caserecord.priorss1 = "100.00";
     caserecord.priorms1 = "50.00";
     caserecord.qadc1 = "0";
@@ -116,11 +143,7 @@ class Form1Fixture : public ::testing::Test, public DocumentParts {
     caserecord.ccexpense2 = "3000.00";
     caserecord.childrenforsupport = "2";
     caserecord.visitdays = "0 to 127";
-    caserecord.petitioner = "NC";
-    caserecord.represent = "Petitioner";
     caserecord.exhibit = "A";
-    caserecord.docket = "DM 1234";
-    caserecord.county = "Polk";
     caserecord.incimpp = "20000";
     caserecord.incimpr = "15000";
     caserecord.estincp = "52000";
@@ -135,18 +158,16 @@ class Form1Fixture : public ::testing::Test, public DocumentParts {
   int calculate() {
     ++calcRuns;
     if (calcError != 0 && calcRuns >= failFromRun) return calcError;
+    sharedFigures();
     CalcState& s = calcstate;
-    s.pe1 = 3; s.ti1 = 52000; s.fyr1 = 50000; s.set1 = 0; s.fpe1 = 9900; s.fs1 = 5150;
-    s.sspo1 = 0; s.ntif1 = 34950; s.bftl1 = 4800; s.ftl1 = 3800; s.syr1 = 50000;
-    s.iowasd1 = 1650; s.ntis1 = 44550; s.stl1 = 2500; s.iacred1 = 120; s.ncsts = 165.2;
-    s.ncstsp = 0.07; s.temp1c = 0; s.estl1 = 2505.2; s.ficayr1 = 50000; s.ficatax1 = 3825;
-    s.add1 = 0; s.cce1 = 0; s.temp1f = 0; s.temp1s = 0; s.ncce1 = 0; s.nai1 = 42000;
-    s.nmi1 = 3500;
-    s.pe2 = 2; s.ti2 = 24000; s.fyr2 = 24000; s.set2 = 0; s.fpe2 = 6600; s.fs2 = 7550;
-    s.sspo2 = 0; s.ntif2 = 9850; s.bftl2 = 1000; s.ftl2 = 0; s.syr2 = 24000; s.iowasd2 = 4060;
-    s.ntis2 = 19940; s.stl2 = 700; s.iacred2 = 80; s.csts = 0; s.cstsp = 0; s.temp2c = 250;
-    s.estl2 = -180; s.ficayr2 = 24000; s.ficatax2 = 1836; s.add2 = 0; s.cce2 = 3000;
-    s.temp2f = 600; s.temp2s = 450; s.ncce2 = 1700; s.nai2 = 12000; s.nmi2 = 1000;
+    s.fyr1 = 50000; s.set1 = 0; s.fpe1 = 9900; s.fs1 = 5150; s.sspo1 = 0; s.ntif1 = 34950;
+    s.bftl1 = 4800; s.syr1 = 50000; s.iowasd1 = 1650; s.ntis1 = 44550; s.stl1 = 2500;
+    s.iacred1 = 120; s.ncsts = 165.2; s.ncstsp = 0.07; s.temp1c = 0; s.ficayr1 = 50000;
+    s.cce1 = 0; s.temp1f = 0; s.temp1s = 0; s.nai1 = 42000;
+    s.fyr2 = 24000; s.set2 = 0; s.fpe2 = 6600; s.fs2 = 7550; s.sspo2 = 0; s.ntif2 = 9850;
+    s.bftl2 = 1000; s.syr2 = 24000; s.iowasd2 = 4060; s.ntis2 = 19940; s.stl2 = 700;
+    s.iacred2 = 80; s.csts = 0; s.cstsp = 0; s.temp2c = 250; s.ficayr2 = 24000; s.cce2 = 3000;
+    s.temp2f = 600; s.temp2s = 450; s.nai2 = 12000;
     s.gp = 0.2275; s.msa = 400;
     if (extra) extra();
     return 0;
@@ -155,13 +176,12 @@ class Form1Fixture : public ::testing::Test, public DocumentParts {
   WorksheetForm1 builder() { return WorksheetForm1(context); }
   // The same parts over a real calculation in place of the stand-in.
   DocumentContext calculatingContext(Calculator& calculator) {
-    return DocumentContext{caserecord,     calcstate, mainscreen, options,
-                           twentypercent,  everyOtherYear, sharedCustody, dialogs,
-                           viewer,         [&calculator] {
-                             calculator.calc();
-                             return calculator.lastRunFailed() ? 53 : 0;
-                           },
-                           [] { return 0; }, fixedClock};
+    return contextWith(
+        [&calculator] {
+          calculator.calc();
+          return calculator.lastRunFailed() ? 53 : 0;
+        },
+        [] { return 0; });
   }
   const std::string& fhh() const { return calcstate.fhh; }
   std::string written(const std::string& name = "~form1.tmp") const {
@@ -173,14 +193,11 @@ class Form1Fixture : public ::testing::Test, public DocumentParts {
   int calcError = 0;
   int failFromRun = 1;
   std::function<void()> extra;
-  DocumentContext context{caserecord,     calcstate, mainscreen, options,
-                          twentypercent,  everyOtherYear, sharedCustody, dialogs,
-                          viewer,         [this] { return calculate(); },
-                          [this] {
-                            ++splitRuns;
-                            return 0;
-                          },
-                          fixedClock};
+  DocumentContext context = contextWith([this] { return calculate(); },
+                                         [this] {
+                                           ++splitRuns;
+                                           return 0;
+                                         });
 };
 
 // Every brace of the text that is not escaped opens or closes a group; a valid document

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "caseinfo/affidavitfixture.h"
+#include "documents/affidavitfixture.h"
 #include "documents/analysisreport.h"
 #include "documents/coverpage.h"
 #include "form1fixture.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <set>
 
-#include "caseinfo/affidavitfixture.h"
+#include "documents/affidavitfixture.h"
 #include "documents/analysisreport.h"
 #include "documents/coverpage.h"
 #include "documents/form1fixture.h"

@@ -1,24 +1,22 @@
 // The affidavit of financial status and its altered present-income form.
-#include "caseinfo/financialaffidavit.h"
+#include "documents/financialaffidavit.h"
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 #include <regex>
 
 #include "common/format.h"
+#include "common/parentfields.h"
 #include "common/rtfescape.h"
 #include "common/settingsfiles.h"
 #include "common/textcolumns.h"
 #include "common/textcase.h"
 #include "common/textfile.h"
+#include "documents/buildfailure.h"
 
 namespace nvq {
 
 namespace {
-
-constexpr int kOutOfMemory = 7;
-constexpr int kInternalError = 51;
 
 // Stretches of the build named in the error message.
 namespace stage {
@@ -38,10 +36,6 @@ constexpr int kRealEstate = 0, kVehicles = 1, kLifeInsurance = 2, kSecurities = 
 const char* const kCategoryParagraph = "\\pard \\tx3440\\tx4000\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200";
 const char* const kDeductionParagraph = "\\pard \\tqr\\tx2300\\tx2450";
 const std::string kRule = "\\plain\\f0\\fs20" + std::string(91, '_') + "\\par";
-
-struct BuildFailure {
-  int error;
-};
 
 // Byte offset of the character at `column` (counted from 1) of UTF-8 text; the rows are
 // laid out in characters, so a letter such as "é" takes one column.
@@ -132,33 +126,15 @@ std::vector<std::string> wrapToWidth(const std::string& text, int twips) {
 // Amounts printed only when they show above zero at two decimals.
 bool showsAboveZero(double v) { return std::round(v * 100) > 0; }
 
-std::string text(const Text& field) { return field.get(); }
 double amount(const Text& field) { return readAmount(field.get()); }
 
 }  // namespace
 
+// A parent as the income block prints it.
 struct FinancialAffidavit::Parent {
-  char letter;  // 'A' custodial, 'B' noncustodial
-  const Text& name;
-  const Text& employer1;
-  const Text& employer2;
-  const Text& otherdesca;
-  const Text& otheramounta;
-  const Text& otherdescb;
-  const Text& otheramountb;
-  double ti, eic, nmi, ftl, pe, estl, ficatax, ncce, add;
-  const Text& pension;
-  const Text& uniondues;
-  const Text& medins;
-  const Text& unreimbmed;
-  const Text& priorcs;
-  const Text& priorss;
-  const Text& priorms;
-  const Text& disability;
-  const Text& deductiondesca;
-  const Text& deductionamounta;
-  const Text& deductiondescb;
-  const Text& deductionamountb;
+  bool custodial;  // block A; the noncustodial parent's is block B
+  ParentRecord record;
+  ParentFigures figures;
 };
 
 std::string FinancialAffidavit::affiantName() const {
@@ -337,40 +313,45 @@ void FinancialAffidavit::divisionTwoHeading(Kind kind) {
 }
 
 void FinancialAffidavit::incomeBlock(const Parent& p, Kind kind) {
-  const bool custodial = p.letter == 'A';
+  const bool custodial = p.custodial;
+  const ParentRecord& r = p.record;
+  const double ti = p.figures.ti.num(), eic = p.figures.eic.num(), nmi = p.figures.nmi.num(),
+               ftl = p.figures.ftl.num(), pe = p.figures.pe.num(), estl = p.figures.estl.num(),
+               ficatax = p.figures.ficatax.num(), ncce = p.figures.ncce.num(),
+               add = p.figures.add.num();
   const bool full = kind == Kind::Full;
   line("\\pard \\tx360");
   if (custodial) {
-    line("\\plain\\f0\\fs20 A.\\tab Income sources for " + rtfEscape(p.name.get()) + "\\par");
+    line("\\plain\\f0\\fs20 A.\\tab Income sources for " + rtfEscape(r.name.get()) + "\\par");
     line("\\par");
   } else {
-    line("\\plain\\f0\\fs20 B.\\tab Income Sources for " + rtfEscape(p.name.get()) + "\\par\\par");
+    line("\\plain\\f0\\fs20 B.\\tab Income Sources for " + rtfEscape(r.name.get()) + "\\par\\par");
   }
 
   line("\\pard \\tx360\\tx1440");
-  line("\\plain\\f0\\fs20\\tab Source:\\tab " + rtfEscape(p.employer1.get()) + "\\par");
-  line("\\plain\\f0\\fs20\\tab\\tab " + rtfEscape(p.employer2.get()) + "\\par");
-  const bool secondEmployer = !p.employer2.get().empty();
+  line("\\plain\\f0\\fs20\\tab Source:\\tab " + rtfEscape(r.emp1name.get()) + "\\par");
+  line("\\plain\\f0\\fs20\\tab\\tab " + rtfEscape(r.emp2name.get()) + "\\par");
+  const bool secondEmployer = !r.emp2name.get().empty();
   if (!custodial && secondEmployer) line("\\par");
   if (full) {
     const std::string of = custodial ? " of $" : " of  $";
-    if (!p.otheramounta.get().empty())
-      line("\\plain\\f0\\fs20\\tab\\tab including " + rtfEscape(p.otherdesca.get()) + of +
-           rtfEscape(p.otheramounta.get()) + "\\par");
-    if (p.otheramountb.get().empty())
+    if (!r.otheramounta.get().empty())
+      line("\\plain\\f0\\fs20\\tab\\tab including " + rtfEscape(r.otherdesca.get()) + of +
+           rtfEscape(r.otheramounta.get()) + "\\par");
+    if (r.otheramountb.get().empty())
       line("\\par");
     else
-      line("\\plain\\f0\\fs20\\tab\\tab including " + rtfEscape(p.otherdescb.get()) + of +
-           rtfEscape(p.otheramountb.get()) + "\\par\\par");
+      line("\\plain\\f0\\fs20\\tab\\tab including " + rtfEscape(r.otherdescb.get()) + of +
+           rtfEscape(r.otheramountb.get()) + "\\par\\par");
   }
   if (custodial && secondEmployer) line("\\par");
 
   line("\\pard \\tx360\\tqr\\tx2300\\tx2450");
-  std::string gross = "\\plain\\f0\\fs20\\tab Gross:\\tab " + formatMoney((p.ti + p.eic) / 12) + "\\tab per month";
-  if (p.eic > 0) gross += " (includes Earned Income Credit)";
+  std::string gross = "\\plain\\f0\\fs20\\tab Gross:\\tab " + formatMoney((ti + eic) / 12) + "\\tab per month";
+  if (eic > 0) gross += " (includes Earned Income Credit)";
   line(gross + "\\par");
-  double net = p.nmi - amount(p.disability) - amount(p.deductionamounta) - amount(p.deductionamountb);
-  if (!full && p.add > 0) net += p.add / 12;
+  double net = nmi - amount(r.disability) - amount(r.deductionamounta) - amount(r.deductionamountb);
+  if (!full && add > 0) net += add / 12;
   line("\\plain\\f0\\fs20\\tab Net:\\tab " + formatMoney(net) + "\\tab per month\\par");
   line("\\par");
   line("\\plain\\f0\\fs20\\tab Deductions:\\par");
@@ -379,24 +360,24 @@ void FinancialAffidavit::incomeBlock(const Parent& p, Kind kind) {
     line(kDeductionParagraph);
     line("\\plain\\f0\\fs20\\tab " + formatGrouped(monthly) + label);
   };
-  const double claimed = p.pe - 1;
-  deduction(p.ftl / 12, "\\tab Federal Tax with self plus " + numberText(claimed) +
-                            (claimed == 1 ? " dependent exemption" : " dependent exemptions") + "\\par");
-  deduction(p.estl / 12, "\\tab State Tax\\par");
-  deduction(p.ficatax / 12, "\\tab FICA (Social Security)\\par");
-  deduction(amount(p.pension) / 12, "\\tab Mandatory Pension Deduction\\par");
-  deduction(amount(p.uniondues) / 12, "\\tab Union Dues\\par");
-  deduction(amount(p.medins) / 12, "\\tab Dependent Health Insurance\\par");
-  deduction(amount(p.unreimbmed) / 12, "\\tab Actual Medical Support Paid\\par");
-  deduction((amount(p.priorcs) + amount(p.priorss)) / 12, "\\tab Prior obligation of child/spouse support paid\\par");
-  deduction(amount(p.priorms) / 12, "\\tab Prior obligation of medical support\\par");
-  deduction(p.ncce / 12, "\\tab Child care expenses less tax credits\\par");
-  deduction(amount(p.disability), "\\tab Disability and Unemployment Insurance\\par");
-  if (showsAboveZero(amount(p.deductionamounta)))
-    deduction(amount(p.deductionamounta), "\\tab " + rtfEscape(p.deductiondesca.get()) + "\\par");
-  if (showsAboveZero(amount(p.deductionamountb)))
-    deduction(amount(p.deductionamountb), "\\tab " + rtfEscape(p.deductiondescb.get()) + "\\par");
-  if (full && showsAboveZero(p.add / 12)) deduction(p.add / 12, "\\tab Qualified Additional Dependents\\par");
+  const double claimed = pe - 1;
+  deduction(ftl / 12, "\\tab Federal Tax with self plus " + numberText(claimed) +
+                        (claimed == 1 ? " dependent exemption" : " dependent exemptions") + "\\par");
+  deduction(estl / 12, "\\tab State Tax\\par");
+  deduction(ficatax / 12, "\\tab FICA (Social Security)\\par");
+  deduction(amount(r.pension) / 12, "\\tab Mandatory Pension Deduction\\par");
+  deduction(amount(r.uniondues) / 12, "\\tab Union Dues\\par");
+  deduction(amount(r.medins) / 12, "\\tab Dependent Health Insurance\\par");
+  deduction(amount(r.unreimbmed) / 12, "\\tab Actual Medical Support Paid\\par");
+  deduction((amount(r.priorcs) + amount(r.priorss)) / 12, "\\tab Prior obligation of child/spouse support paid\\par");
+  deduction(amount(r.priorms) / 12, "\\tab Prior obligation of medical support\\par");
+  deduction(ncce / 12, "\\tab Child care expenses less tax credits\\par");
+  deduction(amount(r.disability), "\\tab Disability and Unemployment Insurance\\par");
+  if (showsAboveZero(amount(r.deductionamounta)))
+    deduction(amount(r.deductionamounta), "\\tab " + rtfEscape(r.deductiondesca.get()) + "\\par");
+  if (showsAboveZero(amount(r.deductionamountb)))
+    deduction(amount(r.deductionamountb), "\\tab " + rtfEscape(r.deductiondescb.get()) + "\\par");
+  if (full && showsAboveZero(add / 12)) deduction(add / 12, "\\tab Qualified Additional Dependents\\par");
 
   if (full) {
     line("\\par");
@@ -552,7 +533,6 @@ void FinancialAffidavit::footer(Kind kind) {
 void FinancialAffidavit::build(Kind kind) {
   lastOutcome_ = {PreviewResult::Failed, {}};
   CalcState& s = c_.calcstate;
-  const Caserecord& r = c_.caserecord;
   stage_ = stage::kCalculation;
   text_.clear();
   try {
@@ -573,18 +553,9 @@ void FinancialAffidavit::build(Kind kind) {
 
     stage_ = stage::kIncome;
     divisionTwoHeading(kind);
-    const Parent custodial{'A', r.name2, r.remp1name, r.remp2name, r.otherdesca2, r.otheramounta2,
-                           r.otherdescb2, r.otheramountb2, s.ti2.num(), s.eic2.num(), s.nmi2.num(),
-                           s.ftl2.num(), s.pe2.num(), s.estl2.num(), s.ficatax2.num(), s.ncce2.num(),
-                           s.add2.num(), r.pension2, r.uniondues2, r.medins2, r.unreimbmed2, r.priorcs2,
-                           r.priorss2, r.priorms2, r.disability2, r.deductiondesca2, r.deductionamounta2,
-                           r.deductiondescb2, r.deductionamountb2};
-    const Parent noncustodial{'B', r.name1, r.pemp1name, r.pemp2name, r.otherdesca1, r.otheramounta1,
-                              r.otherdescb1, r.otheramountb1, s.ti1.num(), s.eic1.num(), s.nmi1.num(),
-                              s.ftl1.num(), s.pe1.num(), s.estl1.num(), s.ficatax1.num(), s.ncce1.num(),
-                              s.add1.num(), r.pension1, r.uniondues1, r.medins1, r.unreimbmed1, r.priorcs1,
-                              r.priorss1, r.priorms1, r.disability1, r.deductiondesca1, r.deductionamounta1,
-                              r.deductiondescb1, r.deductionamountb1};
+    const Parent custodial{true, parentRecord(c_.caserecord, Which::Custodial), parentFigures(s, Which::Custodial)};
+    const Parent noncustodial{false, parentRecord(c_.caserecord, Which::Noncustodial),
+                              parentFigures(s, Which::Noncustodial)};
     incomeBlock(custodial, kind);
     incomeBlock(noncustodial, kind);
     residentialArrangements(kind);
@@ -598,14 +569,8 @@ void FinancialAffidavit::build(Kind kind) {
     signatureAndJurat();
     footer(kind);
     s.fhh = text_;
-  } catch (const BuildFailure& failure) {
-    c_.dialogs.message(documentErrorText(documentkinds::kFinancialAffidavit, failure.error, stage_));
-    return;
-  } catch (const std::bad_alloc&) {
-    c_.dialogs.message(documentErrorText(documentkinds::kFinancialAffidavit, kOutOfMemory, stage_));
-    return;
-  } catch (const std::exception&) {
-    c_.dialogs.message(documentErrorText(documentkinds::kFinancialAffidavit, kInternalError, stage_));
+  } catch (...) {
+    c_.dialogs.message(documentErrorText(documentkinds::kFinancialAffidavit, currentBuildError(), stage_));
     return;
   }
   lastOutcome_ = previewdocument(c_.output(), documentkinds::kFinancialAffidavit, s.fhh);

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "caseinfo/financialaffidavit.h"
+#include "documents/financialaffidavit.h"
 #include "documents/form1fixture.h"
 #include "support/scripteddialogs.h"
 
@@ -51,16 +51,7 @@ inline std::string installmentRow(const std::string& description, const std::str
 class AffidavitFixture : public ::testing::Test, public DocumentParts {
  public:
   AffidavitFixture() {
-    mainscreen.startdir = folder.path();
-    mainscreen.firmname = "Drussel & Karvey";
-    caserecord.name1 = "John Smith";
-    caserecord.name2 = "Mary Smith";
-    caserecord.pemp1name = "Acme Tools";
-    caserecord.remp1name = "City Library";
-    caserecord.petitioner = "NC";
-    caserecord.represent = "Petitioner";
-    caserecord.docket = "DM 1234";
-    caserecord.county = "Polk";
+    sharedCase();
     caserecord.statusday = "3rd";
     caserecord.statusmonth = "March";
     caserecord.statusyear = "2006";
@@ -70,8 +61,6 @@ class AffidavitFixture : public ::testing::Test, public DocumentParts {
     caserecord.samedwelling = "No";
     caserecord.childrenreside = "Family Dwelling";
     caserecord.physicalcare = "Mother";
-    caserecord.pension1 = "1200.00";
-    caserecord.uniondues1 = "300.00";
     caserecord.affidavitlists.clearaffidavitlists();
   }
 
@@ -84,11 +73,7 @@ class AffidavitFixture : public ::testing::Test, public DocumentParts {
   int calculate() {
     ++calcRuns;
     if (calcError != 0) return calcError;
-    CalcState& s = calcstate;
-    s.ti1 = 52000; s.eic1 = 0; s.nmi1 = 3500; s.ftl1 = 3800; s.pe1 = 3; s.estl1 = 2505.2;
-    s.ficatax1 = 3825; s.ncce1 = 0; s.add1 = 0;
-    s.ti2 = 24000; s.eic2 = 0; s.nmi2 = 1000; s.ftl2 = 0; s.pe2 = 2; s.estl2 = -180;
-    s.ficatax2 = 1836; s.ncce2 = 1700; s.add2 = 0;
+    sharedFigures();
     if (extra) extra();
     return 0;
   }
@@ -118,11 +103,7 @@ class AffidavitFixture : public ::testing::Test, public DocumentParts {
   int calcRuns = 0;
   int calcError = 0;
   std::function<void()> extra;
-  DocumentContext context{caserecord,    calcstate, mainscreen, options,
-                          twentypercent, everyOtherYear, sharedCustody, dialogs,
-                          viewer,        [this] { return calculate(); },
-                          [] { return 0; },
-                          fixedClock};
+  DocumentContext context = contextWith([this] { return calculate(); }, [] { return 0; });
 };
 
 }  // namespace nvq::testing

@@ -9,7 +9,7 @@
 #include <QPrinter>
 #include <QTextDocument>
 
-#include "caseinfo/affidavitfixture.h"
+#include "documents/affidavitfixture.h"
 #include "documents/ui/renderingcheck.h"
 #include "documents/ui/windowtest_support.h"
 #include "richtext/pagesetup.h"
