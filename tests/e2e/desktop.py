@@ -26,6 +26,20 @@ WAIT_SECONDS = 20.0
 PAINT_SECONDS = 5.0
 
 
+def _link_program_or_copy(source, target):
+    """The programs (a quarter of a gigabyte with their debugging data) are hard-linked into a
+    journey's program folder where the file system allows, so that journeys run side by side
+    do not write gigabytes of copies while the programs start on a busy machine. Nothing
+    writes to a program file; the data files, which journeys and programs write, are copied."""
+    if os.access(source, os.X_OK) and not os.path.islink(source):
+        try:
+            os.link(source, target)
+            return target
+        except OSError:
+            pass
+    return shutil.copy2(source, target)
+
+
 class JourneyFailed(Exception):
     pass
 
@@ -134,7 +148,7 @@ class Desktop:
         self.main = None
         self.root = tempfile.mkdtemp(prefix="nvq-e2e-%s-" % journey)
         self.folder = os.path.join(self.root, "program")
-        shutil.copytree(program_folder, self.folder, symlinks=True)
+        shutil.copytree(program_folder, self.folder, symlinks=True, copy_function=_link_program_or_copy)
         self.home = os.path.join(self.root, "home")
         for sub in ("", ".config", ".local/share", ".cache", "runtime", "Desktop"):
             os.makedirs(os.path.join(self.home, sub), exist_ok=True)
