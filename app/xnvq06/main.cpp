@@ -32,7 +32,7 @@
 #include "calc/ui/scenariocalculators.h"
 #include "documents/financialaffidavit.h"
 #include "caseinfo/ui/affidavitwindow.h"
-#include "caseinfo/ui/caseinformationwiring.h"
+#include "app/wiring/caseinformationwiring.h"
 #include "calc/ui/creditspage.h"
 #include "calc/ui/overridespage.h"
 #include "documents/analysisreport.h"
