@@ -14,7 +14,7 @@
 #include "common/mainscreenstate.h"
 #include "common/settingsfiles.h"
 #include "clientfiles/clientfolder.h"
-#include "clientfiles/ui/clientfilecommands.h"
+#include "app/wiring/clientfilecommands.h"
 #include "mainscreen/ui/custodybuttons.h"
 #include "mainscreen/satellitedialogs.h"
 #include "mainscreen/ui/calculatorswiring.h"
