@@ -17,7 +17,7 @@
 #include "app/wiring/clientfilecommands.h"
 #include "mainscreen/ui/custodybuttons.h"
 #include "mainscreen/satellitedialogs.h"
-#include "mainscreen/ui/calculatorswiring.h"
+#include "app/wiring/calculatorswiring.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "mainscreen/ui/satellitewindows.h"
 #include "mainscreen/ui/startupwindow.h"
