@@ -12,7 +12,7 @@
 #include <string>
 
 #include "fullcase.h"
-#include "clientfiles/ui/clientfilecommands.h"
+#include "app/wiring/clientfilecommands.h"
 #include "mainscreenprogram.h"
 #include "qtbenchmain.h"
 

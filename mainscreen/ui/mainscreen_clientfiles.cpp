@@ -1,7 +1,7 @@
 // The client-files panel's own handlers: the folder view (remembered in "nvq2006f.ini", a
 // double click on a file presses OPEN A FILE), DELETE A FILE, a click on the panel, and the
 // window's steps at the end of a load. OPEN A FILE and SAVE A FILE themselves live beside
-// the main screen (clientfilecommands.h), behind its seams.
+// the main screen (app/wiring/clientfilecommands.h), behind its seams.
 #include <exception>
 
 #include "clientfiles/clientfolder.h"

@@ -1,7 +1,7 @@
 // The case information window behind a real main screen.
 #include <QTest>
 
-#include "caseinfo/ui/caseinformationwiring.h"
+#include "app/wiring/caseinformationwiring.h"
 #include "common/textfile.h"
 #include "mainscreen/ui/mainscreenfixture.h"
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "mainscreen/ui/calculatorswiring.h"
+#include "app/wiring/calculatorswiring.h"
 #include "mainscreenfixture.h"
 
 using namespace nvq;

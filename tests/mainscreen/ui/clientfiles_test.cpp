@@ -14,7 +14,7 @@
 #include "common/format.h"
 #include "common/textcase.h"
 #include "common/textfile.h"
-#include "clientfiles/ui/clientfilecommands.h"
+#include "app/wiring/clientfilecommands.h"
 #include "mainscreen/ui/custodybuttons.h"
 #include "mainscreenfixture.h"
 #include "support/filesafety.h"

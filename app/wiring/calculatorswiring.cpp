@@ -1,4 +1,4 @@
-#include "mainscreen/ui/calculatorswiring.h"
+#include "app/wiring/calculatorswiring.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "clientfiles/ui/clientfilecommands.h"
+#include "app/wiring/clientfilecommands.h"
 
 #include <exception>
 

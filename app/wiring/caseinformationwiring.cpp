@@ -1,4 +1,4 @@
-#include "caseinfo/ui/caseinformationwiring.h"
+#include "app/wiring/caseinformationwiring.h"
 
 #include "mainscreen/ui/mainscreen.h"
 
