@@ -106,7 +106,7 @@ void WindowActivation::windowActivated(QWidget* window) {
   if (Tracked* t = find(window); t && t->onActivate) t->onActivate();
 }
 
-bool WindowActivation::heldByPointer(QWidget* window) const {
+bool WindowActivation::mayHold(QWidget* window) const {
   // Only a change away from a window still shown can close something; a box, the grace
   // after one and a window the program has just shown keep their own rules.
   if (!current_ || currentHidden_ || !current_->isVisible() || window == current_) return false;
@@ -118,7 +118,11 @@ bool WindowActivation::heldByPointer(QWidget* window) const {
     leavingMatters = leavingMatters || (t.window == current_ && t.onDeactivate);
   }
   // Only leaving a window that goes or changes when left needs the user's word for it.
-  if (!tracked || !leavingMatters) return false;
+  return tracked && leavingMatters;
+}
+
+bool WindowActivation::heldByPointer(QWidget* window) const {
+  if (!mayHold(window)) return false;
   // On X11 the pointer's place is known (elsewhere nothing is held). The window manager
   // followed the pointer when the pointer is in the window and was moved there since the
   // user's last click or key; a click to focus comes right after and lets it count.
@@ -129,18 +133,7 @@ bool WindowActivation::heldByPointer(QWidget* window) const {
   return !pointerAtInput_ || (pointer - *pointerAtInput_).manhattanLength() > kRestingPointer;
 }
 
-bool WindowActivation::heldAfterBox(QWidget* window) const {
-  // The grace itself and a window the program has just shown keep their own rules.
-  if (!quietSinceBox_ || openBoxes_ > 0 || returning_ || window == shownByProgram_) return false;
-  if (!current_ || currentHidden_ || !current_->isVisible() || window == current_) return false;
-  if (!window->isVisible()) return false;
-  bool tracked = false, leavingMatters = false;
-  for (const Tracked& t : tracked_) {
-    tracked = tracked || t.window == window;
-    leavingMatters = leavingMatters || (t.window == current_ && t.onDeactivate);
-  }
-  return tracked && leavingMatters;
-}
+bool WindowActivation::heldAfterBox(QWidget* window) const { return quietSinceBox_ && mayHold(window); }
 
 void WindowActivation::boxOpened() {
   ++openBoxes_;

@@ -79,6 +79,9 @@ class WindowActivation : public QObject {
   Tracked* find(QWidget* w);
   void activateShownWindow();
   void endReturn();
+  // An activation of `window` may be held: it is one of ours, shown, and the current window,
+  // shown too, goes or changes when it is left.
+  bool mayHold(QWidget* window) const;
   bool heldByPointer(QWidget* window) const;
   bool heldAfterBox(QWidget* window) const;
 
