@@ -65,6 +65,14 @@ class MainScreen:
         """A row of the FORMS-PRINT menu, open beside its button."""
         self.d.click(self.w, 5100 // 15 + 60, 105 // 15 + 2 + LIST_ROW * row + LIST_ROW // 2)
 
+    def worksheet_form1(self):
+        """Worksheet Form #1 from the FORMS-PRINT menu, built from the case on the screen; the
+        windows shown then, the preview among them."""
+        self.press("FORMS-PRINT")
+        self.d.expect("forms menu", [MAIN])
+        self.menu_row(0)
+        return self.d.expect("worksheet preview", [MAIN, PREVIEW])
+
     def box(self, frame_left, frame_top, left, top, width=1200, height=300):
         """A click into a text box of an input frame (places within the frame)."""
         self.d.click_twips(self.w, frame_left + left, frame_top + top, width, height)
@@ -166,10 +174,7 @@ def first_start(j):
                                   wage2="31213.00")
     # The support box cannot be read from outside; Worksheet Form 1 is built from the same
     # calculation and states the amount, so its document file is read while it is shown.
-    main.press("FORMS-PRINT")
-    d.expect("forms menu", [MAIN])
-    main.menu_row(0)
-    w = d.expect("worksheet preview", [MAIN, PREVIEW])
+    w = main.worksheet_form1()
     with open(d.file("~form1.tmp"), encoding="cp1252") as f:
         document = f.read()
     if expected not in document:
@@ -670,10 +675,7 @@ def xdg_open(j):
         raise JourneyFailed("the program was started with %r, not the case" % arguments)
     d.keys(box, "Return")
     main = MainScreen(d, d.expect("main screen with the case", [MAIN])[MAIN])
-    main.press("FORMS-PRINT")
-    d.expect("forms menu", [MAIN])
-    main.menu_row(0)  # Worksheet Form #1, built from the opened case
-    preview = d.expect("worksheet preview", [MAIN, PREVIEW])[PREVIEW]
+    preview = main.worksheet_form1()[PREVIEW]
     if "ROBERT HANSEN" not in worksheet_text(d).upper():
         raise JourneyFailed("the worksheet is not of the opened case")
     d.keys(preview, "Escape")
@@ -694,10 +696,7 @@ def alt_f9(j):
     d.keys(box, "alt+n")
     d.expect("still running after No", [MAIN])
     # The case is still there: the worksheet built from it names the parents (in capitals).
-    main.press("FORMS-PRINT")
-    d.expect("forms menu", [MAIN])
-    main.menu_row(0)
-    w = d.expect("worksheet preview", [MAIN, PREVIEW])
+    w = main.worksheet_form1()
     document = worksheet_text(d)
     if "PAT DOE" not in document or "CHRIS DOE" not in document:
         raise JourneyFailed("the case typed before Alt+F9 is gone")
@@ -716,10 +715,7 @@ def printer_selection(j):
     d = j.d
     j.prepared()
     main = start_on_case(j, "xnvq06-full.nvq")
-    main.press("FORMS-PRINT")
-    d.expect("forms menu", [MAIN])
-    main.menu_row(0)  # Worksheet Form #1
-    preview = d.expect("worksheet preview", [MAIN, PREVIEW])[PREVIEW]
+    preview = main.worksheet_form1()[PREVIEW]
     d.click(preview, 408, 8)  # Options
     menu = d.expect("options menu", [MAIN, PREVIEW, "Norvane 2006"])["Norvane 2006"]
     d.click(menu, 60, 30)  # Select Printer, the second of its five rows
