@@ -1,7 +1,8 @@
 #pragma once
 // The viewing-and-printing window (Form5, "VIEWING AND PRINTING"): the list of documents
-// the user can build and the two Worksheet Form 1 options. It lives for the whole run and is
-// only shown and hidden; Start Over loads it afresh.
+// the user can build and the two Worksheet Form 1 options. Once built (the program builds it
+// when first shown) it lives for the whole run and is only shown and hidden; Start Over loads
+// it afresh.
 #include <QWidget>
 #include <functional>
 #include <string>
