@@ -92,19 +92,19 @@ void press(QWidget* window, const char* button) {
   if (auto* b = window->findChild<QAbstractButton*>(QLatin1String(button))) b->click();
 }
 
-// Client Info, Affidavit, then the first row of the viewing window's document list
+// Client Info, Affidavit, then the first row of the main screen's FORMS-PRINT menu
 // (Worksheet Form 1), each once the one before has been handled.
 void openWindowsAndReport() {
   press(topLevel("Form1", nullptr), "Command24");
   QTimer::singleShot(0, [] {
     press(topLevel("Form1", nullptr), "Command14");
     QTimer::singleShot(0, [] {
-      if (QWidget* viewing = topLevel(nullptr, "nvq::ViewingWindow"))
-        for (QListWidget* list : viewing->findChildren<QListWidget*>())
-          if (list->count() > 0) {
-            emit list->itemClicked(list->item(0));
-            break;
-          }
+      if (QWidget* main = topLevel("Form1", nullptr))
+        if (auto* menu = main->findChild<QListWidget*>(QStringLiteral("List4")); menu && menu->count() > 0) {
+          // As a click on the row does: the row becomes current, then the menu acts on it.
+          menu->setCurrentRow(0);
+          QMetaObject::invokeMethod(menu, "listClicked", Qt::DirectConnection);
+        }
       // Time for the windows' first paints.
       QTimer::singleShot(300, [] { reportAndEnd(); });
     });

@@ -8,18 +8,9 @@
 #include "caseinfo/ui/caseinformationhost.h"
 #include "documents/ui/viewingwindow.h"
 #include "mainscreen/ui/mainscreen.h"
+#include "toolkit/bringforward.h"
 
 namespace nvq {
-
-namespace {
-
-void bringForward(QWidget* w) {
-  w->show();
-  w->raise();
-  w->activateWindow();
-}
-
-}  // namespace
 
 CalculatorWindows::CalculatorWindows(MainScreen& main, CalculatorWindowsNeighbours n) : main_(main) {
   ProgramServices& program = main.services();
@@ -72,21 +63,25 @@ CalculatorWindows::CalculatorWindows(MainScreen& main, CalculatorWindowsNeighbou
     };
   }
   if (n.viewing) {
-    ViewingWindow* v = n.viewing;
-    t.showViewingWindow = [v] { bringForward(v); };
-    t.hideViewingWindow = [v] { v->hide(); };
-    t.pressAnalysis = [v] { v->Command8->click(); };
+    LazyWindow<ViewingWindow>* v = n.viewing;
+    t.showViewingWindow = [v] { bringForward(&v->get()); };
+    t.hideViewingWindow = [v] {
+      if (ViewingWindow* w = v->ifBuilt()) w->hide();
+    };
+    t.pressAnalysis = [v] { v->get().Command8->click(); };
     t.docoverpage = [v] {
-      if (v->actions.docoverpage) v->actions.docoverpage();
+      if (v->get().actions.docoverpage) v->get().actions.docoverpage();
     };
   }
   if (n.credits) {
-    CreditsPage* c = n.credits;
-    t.hideCreditsPage = [c] { c->hide(); };
+    LazyWindow<CreditsPage>* c = n.credits;
+    t.hideCreditsPage = [c] {
+      if (CreditsPage* w = c->ifBuilt()) w->hide();
+    };
   }
   if (n.overrides) {
-    OverridesPage* o = n.overrides;
-    t.showOverridesFrame8 = [o] { o->Frame8->show(); };
+    LazyWindow<OverridesPage>* o = n.overrides;
+    t.showOverridesFrame8 = [o] { o->get().Frame8->show(); };
   }
 }
 

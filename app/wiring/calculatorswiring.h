@@ -9,6 +9,7 @@
 #include "mainscreen/ui/contentlistwindow.h"
 #include "mainscreen/ui/financewindow.h"
 #include "mainscreen/ui/wagecalculatorwindow.h"
+#include "toolkit/lazywindow.h"
 
 namespace nvq {
 
@@ -19,11 +20,13 @@ class CreditsPage;
 class OverridesPage;
 class AffidavitWindow;
 
+// The viewing window and the two pages are built when first used: reaching one through the
+// content list builds it, hiding one never built does nothing.
 struct CalculatorWindowsNeighbours {
   CaseInformationHost* caseInformation = nullptr;
-  ViewingWindow* viewing = nullptr;
-  CreditsPage* credits = nullptr;
-  OverridesPage* overrides = nullptr;
+  LazyWindow<ViewingWindow>* viewing = nullptr;
+  LazyWindow<CreditsPage>* credits = nullptr;
+  LazyWindow<OverridesPage>* overrides = nullptr;
   AffidavitWindow* affidavit = nullptr;
 };
 

@@ -18,6 +18,7 @@
 #include "mainscreen/ui/custodybuttons.h"
 #include "mainscreen/satellitedialogs.h"
 #include "app/wiring/calculatorswiring.h"
+#include "app/wiring/sidewindows.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "mainscreen/ui/satellitewindows.h"
 #include "mainscreen/ui/startupwindow.h"
@@ -101,15 +102,18 @@ int main(int argc, char** argv) {
   nvq::SystemPrinters printers;
   nvq::CurrentPrinter currentPrinter;
   nvq::PreviewWindow preview(programFolder, dialogs, starter, printers, currentPrinter);
-  // Created before a client file is opened: its load sets the roles a file then overrides.
-  nvq::ViewingWindow viewing(caserecord, calcState, viewingOptions, programFolder);
+  // The viewing window and the two pages below are built when first used; the viewing
+  // window's roles and options are loaded here, before a client file brings its own.
+  nvq::SideWindows sideWindows(mainScreen, calcState, viewingOptions,
+                               [&custody] { return custody.reverse().running(); });
+  auto& viewing = sideWindows.viewing;
+  nvq::ViewingActions& viewingActions = sideWindows.viewingActions;
   auto backToMain = [&mainScreen] {
     mainScreen.show();
     mainScreen.raise();
     mainScreen.activateWindow();
   };
   preview.showMainScreen = backToMain;
-  viewing.showMainScreen = backToMain;
 
   nvq::DocumentContext documents{caserecord, calcState, state, viewingOptions,
                                  twentyPercent.twentypercent, everyOtherYear, sharedCustody,
@@ -123,7 +127,7 @@ int main(int argc, char** argv) {
                                    return calculator.lastRunFailed() ? 53 : 0;
                                  }};
   nvq::WorksheetForm1 form1(documents);
-  viewing.actions.doform1 = [&form1] { form1.doform1(); };
+  viewingActions.doform1 = [&form1] { form1.doform1(); };
 
   nvq::WindowSeams& seams = mainScreen.seams();
 
@@ -149,43 +153,23 @@ int main(int argc, char** argv) {
   seams.colourSharedCustodyBoxes = [&scenarios](const QColor& c) { scenarios.colourSharedCustodyBoxes(c); };
   seams.doform1 = [&form1] { form1.doform1(); };
   seams.viewingOptions = [&viewingOptions] { return viewingOptions; };
-  seams.setViewingOption = [&viewing](bool weekly, bool ticked) {
-    (weekly ? viewing.Check2 : viewing.Check1)->setChecked(ticked);
-  };
-  seams.hideViewingWindow = [&viewing] { viewing.hide(); };
   seams.unloadPrinterList = [&preview] { preview.closePrinterList(); };
 
   documents.twentyPercentFlags = &twentyPercent;
   nvq::WorksheetForm2 form2(documents);
   nvq::CoverPage cover(documents);
   nvq::AnalysisReport analysis(documents);
-  seams.doform2 = viewing.actions.doform2 = [&form2] { form2.doform2(); };
-  seams.docoverpage = viewing.actions.docoverpage = [&cover] { cover.docoverpage(); };
-  seams.pressAnalysis = viewing.actions.analysis = [&analysis] { analysis.pressAnalysis(); };
-  seams.doquestionaire = viewing.actions.doquestionaire = [&documents] { nvq::doquestionaire(documents); };
+  seams.doform2 = viewingActions.doform2 = [&form2] { form2.doform2(); };
+  seams.docoverpage = viewingActions.docoverpage = [&cover] { cover.docoverpage(); };
+  seams.pressAnalysis = viewingActions.analysis = [&analysis] { analysis.pressAnalysis(); };
+  seams.doquestionaire = viewingActions.doquestionaire = [&documents] { nvq::doquestionaire(documents); };
   seams.missinginfo = [&documents] { nvq::missinginfo(documents); };
 
   // ---- the overrides page, the credits page and the 20 %-of-gross tool ---------------------
-  // Both pages exist before the load, which fills the credits page's district lists.
-  nvq::OverridesPage overrides(caserecord, state, dialogs);
-  nvq::CreditsPage credits(caserecord, state, dialogs, starter, programFolder);
-  auto showPage = [](QWidget* w) {
-    w->show();
-    w->raise();
-    w->activateWindow();
-  };
-  seams.showOverridesPage = [&] { showPage(&overrides); };
-  seams.showCreditsPage = [&] { showPage(&credits); };
-  seams.fillSchoolDistrictLists = [&credits](const std::vector<std::string>& l) { credits.addSchoolDistricts(l); };
-  overrides.recalculate = credits.recalculate = [&mainScreen] { mainScreen.recalculate(); };
-  overrides.showMainScreen = credits.showMainScreen = backToMain;
-  overrides.ident = credits.ident = [&mainScreen] { mainScreen.ident(); };
-  overrides.mainScreenCorner = credits.mainScreenCorner = [&mainScreen] {
-    return mainScreen.frameGeometry().topLeft();
-  };
-  overrides.sectionIndex = [&mainScreen] { return mainScreen.List1->currentRow(); };
-  overrides.showTopicHelp = [&mainScreen] { mainScreen.showHelpRecord(mainScreen.List1->currentRow()); };
-  overrides.exchanging = [&custody] { return custody.reverse().running(); };
+  // Both pages are built when first shown (sideWindows above); the credits page then takes
+  // the district lists the load gave.
+  auto& overrides = sideWindows.overrides;
+  auto& credits = sideWindows.credits;
   nvq::TwentyPercentTool twentyTool(caserecord, calcState, twentyPercent, dialogs,
                                     [&mainScreen] { mainScreen.recalculate(); },
                                     [&form2] { form2.doform2(); });
@@ -207,7 +191,7 @@ int main(int argc, char** argv) {
 
   // The financial affidavit: its document and the affidavit window.
   nvq::FinancialAffidavit affidavit(documents);
-  seams.dofinancialaffidavit = viewing.actions.dofinancialaffidavit = [&affidavit] {
+  seams.dofinancialaffidavit = viewingActions.dofinancialaffidavit = [&affidavit] {
     affidavit.dofinancialaffidavit();
   };
   preview.alteredFinancialAffidavit = [&affidavit] { affidavit.deb(); };
@@ -242,18 +226,8 @@ int main(int argc, char** argv) {
   };
   seams.showAffidavit = [&] { showAffidavitWindow(2); };
 
-  // What Start Over and the exit ask of these windows.
-  seams.discardCreditsPage = [&credits] {
-    credits.hide();
-    credits.emptySchoolDistrictLists();
-  };
-  seams.discardViewingWindow = [&calcState, &viewing] {
-    viewing.hide();
-    calcState = nvq::CalcState{};
-    viewing.load();
-  };
-  seams.viewingWindowVisible = [&viewing] { return viewing.isVisible(); };
-  // A window never built holds no lists to clear.
+  // What Start Over asks of the affidavit window; a window never built holds no lists to
+  // clear. (sideWindows answers for the pages and the viewing window.)
   seams.clearAffidavitWindow = [&affidavitWindow] {
     if (!affidavitWindow) return;
     for (QListWidget* list : {affidavitWindow->List2, affidavitWindow->List3, affidavitWindow->List4}) list->clear();

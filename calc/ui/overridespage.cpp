@@ -39,8 +39,35 @@ constexpr int kFrameLeft = 60, kFrameTop = 2700;
 
 }  // namespace
 
+SpouseExemptionRecalculation::SpouseExemptionRecalculation(Caserecord& record,
+                                                           MainScreenState& mainScreen)
+    : record_(record), mainScreen_(mainScreen) {
+  tokens_[0] = record_.spouseexemption1.subscribe([this] { changed(); });
+  tokens_[1] = record_.spouseexemption2.subscribe([this] { changed(); });
+}
+
+SpouseExemptionRecalculation::~SpouseExemptionRecalculation() {
+  record_.spouseexemption1.unsubscribe(tokens_[0]);
+  record_.spouseexemption2.unsubscribe(tokens_[1]);
+}
+
+void SpouseExemptionRecalculation::changed() {
+  if (mainScreen_.f7old == 1 || recalculating_ || (exchanging && exchanging())) return;
+  recalculating_ = true;
+  if (recalculate) quietly(recalculate);
+  recalculating_ = false;
+}
+
 OverridesPage::OverridesPage(Caserecord& record, MainScreenState& mainScreen, Dialogs& dialogs,
                              QWidget* parent)
+    : OverridesPage(record, mainScreen, dialogs, true, parent) {}
+
+OverridesPage::OverridesPage(Caserecord& record, MainScreenState& mainScreen, Dialogs& dialogs,
+                             SpouseExemptionRecalculation&, QWidget* parent)
+    : OverridesPage(record, mainScreen, dialogs, false, parent) {}
+
+OverridesPage::OverridesPage(Caserecord& record, MainScreenState& mainScreen, Dialogs& dialogs,
+                             bool ownRule, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       record_(record),
       mainScreen_(mainScreen),
@@ -52,6 +79,14 @@ OverridesPage::OverridesPage(Caserecord& record, MainScreenState& mainScreen, Di
   setFixedSize(twips::clientSizeOfWindow(kDesignWidth, kDesignHeight));
   build();
   bind();
+  // Subscribed after the boxes' bindings, so a box shows a change before it recalculates.
+  if (ownRule) {
+    ownRule_ = std::make_unique<SpouseExemptionRecalculation>(record_, mainScreen_);
+    ownRule_->recalculate = [this] {
+      if (recalculate) recalculate();
+    };
+    ownRule_->exchanging = [this] { return exchanging && exchanging(); };
+  }
   keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return keyPressed(e); });
   WindowActivation::instance().track(this, [this] { activation(); }, [this] { done(); });
   WindowActivation::instance().placeWhenShown(this, [this] { activation(); });
@@ -166,20 +201,9 @@ void OverridesPage::bind() {
 
   // Ticking it changes nothing until the next recalculation.
   bindCheck(Check1, r.keepspousalsupport);
-  for (QCheckBox* box : {Check2, Check3}) {
-    CheckBinding* b = bindCheck(box, box == Check2 ? r.spouseexemption1 : r.spouseexemption2);
-    b->setClickHandler([this] { spouseExemptionChanged(); });
-  }
-}
-
-void OverridesPage::spouseExemptionChanged() {
-  // Quiet while a client file is read, and while the recalculation these boxes started is
-  // still running: its split-custody pass exchanges the two boxes, which must not start
-  // the chain again.
-  if (mainScreen_.f7old == 1 || recalculating_ || (exchanging && exchanging())) return;
-  recalculating_ = true;
-  if (recalculate) quietly(recalculate);
-  recalculating_ = false;
+  // What a change of the two recalculates is SpouseExemptionRecalculation's.
+  bindCheck(Check2, r.spouseexemption1);
+  bindCheck(Check3, r.spouseexemption2);
 }
 
 bool OverridesPage::eventFilter(QObject* watched, QEvent* event) {

@@ -3,9 +3,11 @@
 // Iowa tax, FICA, the two standard deductions and the four child care figures that the
 // calculation would compute, and one box keeps spousal support in taxable income. Every
 // box is a field of the case record; the page keeps nothing of its own. It stands beside
-// the main screen, is created once and afterwards only shown and hidden.
+// the main screen, is created once (the program builds it when first shown) and afterwards
+// only shown and hidden.
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "common/caserecord.h"
@@ -21,6 +23,30 @@ namespace nvq {
 
 class KeyPreview;
 
+// What the two spouse-exemption values do, on the case record, so that it holds whether the
+// page was ever built or not: a change of either, by a click on the page or by code (a
+// client file, Start Over's clearing), recalculates. Not while a client file is read, not
+// while Reverse exchanges the parents (it recalculates when it is done), and not while the
+// recalculation a change started still runs: its split-custody pass exchanges the two
+// values, which must not start the chain again.
+class SpouseExemptionRecalculation {
+ public:
+  SpouseExemptionRecalculation(Caserecord& record, MainScreenState& mainScreen);
+  ~SpouseExemptionRecalculation();
+  SpouseExemptionRecalculation(const SpouseExemptionRecalculation&) = delete;
+  SpouseExemptionRecalculation& operator=(const SpouseExemptionRecalculation&) = delete;
+
+  std::function<void()> recalculate;   // `calc`, then `split`
+  std::function<bool()> exchanging;    // true while Reverse exchanges the parents
+
+ private:
+  void changed();
+  Caserecord& record_;
+  MainScreenState& mainScreen_;
+  int tokens_[2] = {0, 0};
+  bool recalculating_ = false;
+};
+
 class OverridesPage : public QWidget {
   Q_OBJECT
  public:
@@ -31,8 +57,13 @@ class OverridesPage : public QWidget {
   static constexpr int kOffsetFromMainScreen = 2600;
   static constexpr int kTaxBoxLimit = 10;
 
+  // The page recalculates on the spouse-exemption values itself, through `recalculate` and
+  // `exchanging` below.
   OverridesPage(Caserecord& record, MainScreenState& mainScreen, Dialogs& dialogs,
                 QWidget* parent = nullptr);
+  // The rule lives outside, from before the page was built; `exchanging` is then unused.
+  OverridesPage(Caserecord& record, MainScreenState& mainScreen, Dialogs& dialogs,
+                SpouseExemptionRecalculation& rule, QWidget* parent = nullptr);
   ~OverridesPage() override;
 
   // ---- what other windows provide -------------------------------------------------------
@@ -86,7 +117,8 @@ class OverridesPage : public QWidget {
   void build();
   void bind();
   bool keyPressed(QKeyEvent* e);
-  void spouseExemptionChanged();
+  OverridesPage(Caserecord& record, MainScreenState& mainScreen, Dialogs& dialogs, bool ownRule,
+                QWidget* parent);
   Text* fieldOf(QLineEdit* box) const;
 
   Caserecord& record_;
@@ -96,7 +128,7 @@ class OverridesPage : public QWidget {
   std::vector<QLineEdit*> cycle_;
   std::vector<std::pair<QLineEdit*, Text*>> fields_;
   KeyPreview* keyPreview_ = nullptr;
-  bool recalculating_ = false;
+  std::unique_ptr<SpouseExemptionRecalculation> ownRule_;
 };
 
 }  // namespace nvq

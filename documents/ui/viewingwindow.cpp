@@ -40,8 +40,23 @@ void ignoringFailures(F&& f) {
 
 }  // namespace
 
+void loadViewingDefaults(Caserecord& caserecord, ViewingOptions& options, const std::string& programFolder) {
+  caserecord.represent = std::string("Petitioner");
+  caserecord.petitioner = std::string("NC");
+  auto ticked = [&programFolder](const char* file) {
+    auto v = readNumberSetting(programFolder + file);
+    return v && *v == 1;
+  };
+  options.showweekly = ticked(viewsettings::kWeeklyFile) ? 1 : 0;
+  options.showmedpercent = ticked(viewsettings::kMedPercentFile) ? 1 : 0;
+}
+
 ViewingWindow::ViewingWindow(Caserecord& caserecord, CalcState& calcstate, ViewingOptions& options,
                              std::string programFolder, QWidget* parent)
+    : ViewingWindow(caserecord, calcstate, options, std::move(programFolder), Building::Loads, parent) {}
+
+ViewingWindow::ViewingWindow(Caserecord& caserecord, CalcState& calcstate, ViewingOptions& options,
+                             std::string programFolder, Building building, QWidget* parent)
     : QWidget(parent, Qt::Window),
       caserecord_(caserecord),
       calcstate_(calcstate),
@@ -106,26 +121,25 @@ ViewingWindow::ViewingWindow(Caserecord& caserecord, CalcState& calcstate, Viewi
     });
   });
 
-  load();
+  if (building == Building::Loads) load();
+  else showLoaded();
 }
 
 void ViewingWindow::load() {
+  loadViewingDefaults(caserecord_, options_, programFolder_);
+  showLoaded();
+  if (optionsLoaded) ignoringFailures(optionsLoaded);
+}
+
+void ViewingWindow::showLoaded() {
   {
     const QSignalBlocker quiet(List4);
     List4->clear();
     for (const char* row : kRows) List4->addItem(QString::fromLatin1(row));
   }
-  caserecord_.represent = std::string("Petitioner");
-  caserecord_.petitioner = std::string("NC");
-  auto ticked = [this](const char* file) {
-    auto v = readNumberSetting(programFolder_ + file);
-    return v && *v == 1;
-  };
-  Check2->setChecked(ticked(viewsettings::kWeeklyFile));
-  Check1->setChecked(ticked(viewsettings::kMedPercentFile));
-  options_.showweekly = Check2->isChecked() ? 1 : 0;
-  options_.showmedpercent = Check1->isChecked() ? 1 : 0;
-  if (optionsLoaded) ignoringFailures(optionsLoaded);
+  // Each box writes only its own option back, the value it already holds.
+  Check2->setChecked(options_.showweekly == 1);
+  Check1->setChecked(options_.showmedpercent == 1);
 }
 
 void ViewingWindow::chooseRow(int row) {

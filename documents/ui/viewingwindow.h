@@ -1,7 +1,8 @@
 #pragma once
 // The viewing-and-printing window (Form5, "VIEWING AND PRINTING"): the list of documents
-// the user can build and the two Worksheet Form 1 options. It lives for the whole run and is
-// only shown and hidden; Start Over loads it afresh.
+// the user can build and the two Worksheet Form 1 options. Once built (the program builds it
+// when first shown) it lives for the whole run and is only shown and hidden; Start Over loads
+// it afresh.
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -28,6 +29,13 @@ struct ViewingActions {
   std::function<void()> analysis;              // the ANALYSIS button (Command8), row "Analysis"
 };
 
+// What loading the viewing window sets outside it, at start and again after Start Over:
+// "Petitioner" and "NC" as the roles, and the two options from "nvq-weekly.txt" and
+// "nvq-medpercent.txt" (on when the file holds 1). A client file opened afterwards brings
+// its own roles, so this must run before one is read; the window, built later, only shows
+// the options as they then stand.
+void loadViewingDefaults(Caserecord& caserecord, ViewingOptions& options, const std::string& programFolder);
+
 class ViewingWindow : public QWidget {
   Q_OBJECT
 
@@ -38,15 +46,19 @@ class ViewingWindow : public QWidget {
   static constexpr int kDesignWidth = 4515;
   static constexpr int kDesignHeight = 3705;
 
-  // Builds the window and loads it (see load()). The options are the ones the document
-  // builders read; the boxes write them.
+  // Whether building the window loads it (see load()) or shows the options as they stand,
+  // for a window built after the defaults were loaded without it.
+  enum class Building { Loads, ShowsTheOptions };
+
+  // Builds the window and loads it (see load()), or shows the options as they stand. The
+  // options are the ones the document builders read; the boxes write them.
   ViewingWindow(Caserecord& caserecord, CalcState& calcstate, ViewingOptions& options,
                 std::string programFolder, QWidget* parent = nullptr);
+  ViewingWindow(Caserecord& caserecord, CalcState& calcstate, ViewingOptions& options,
+                std::string programFolder, Building building, QWidget* parent = nullptr);
 
   // What loading the window does, at its creation and again after Start Over: the six
-  // rows, "Petitioner" and "NC" as the roles, and the two boxes from "nvq-weekly.txt" and
-  // "nvq-medpercent.txt" (ticked when the file holds 1). A client file opened afterwards
-  // brings its own roles, so this must run before one is read.
+  // rows, and loadViewingDefaults() shown in the two boxes.
   void load();
 
   // Choosing a row of the list: runs that row's document at once.
@@ -76,6 +88,7 @@ class ViewingWindow : public QWidget {
 
  private:
   void escape();
+  void showLoaded();
 
   Caserecord& caserecord_;
   CalcState& calcstate_;

@@ -3,6 +3,7 @@
 // record. The input frames are built in mainscreen_frames.cpp.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 
 #include "toolkit/layout.h"
@@ -40,15 +41,37 @@ ListBox* popupList(QWidget* parent, const char* name, int left, int top, int wid
   return l;
 }
 
-void bindControl(QWidget* root, const char* control, Text& field) {
-  if (auto box = root->findChild<QLineEdit*>(control)) bindText(box, field);
-  else if (auto choice = root->findChild<QComboBox*>(control)) bindChoice(choice, field);
+// The window's objects by name, in the order findChild meets them (an object's children,
+// then each child's own), so that a lookup gives what findChild would. Searching the whole
+// window again for each of the record's fields cost more than binding them.
+class NamedControls {
+ public:
+  explicit NamedControls(const QObject* root) { add(root); }
+  template <class T>
+  T* find(const char* name) const {
+    for (QObject* o : byName_.value(QString::fromLatin1(name)))
+      if (auto t = qobject_cast<T*>(o)) return t;
+    return nullptr;
+  }
+
+ private:
+  void add(const QObject* parent) {
+    for (QObject* c : parent->children())
+      if (!c->objectName().isEmpty()) byName_[c->objectName()].push_back(c);
+    for (QObject* c : parent->children()) add(c);
+  }
+  QHash<QString, QList<QObject*>> byName_;
+};
+
+void bindControl(const NamedControls& controls, const char* control, Text& field) {
+  if (auto box = controls.find<QLineEdit>(control)) bindText(box, field);
+  else if (auto choice = controls.find<QComboBox>(control)) bindChoice(choice, field);
 }
-void bindControl(QWidget* root, const char* control, Check& field) {
-  if (auto box = root->findChild<QCheckBox*>(control)) bindCheck(box, field);
+void bindControl(const NamedControls& controls, const char* control, Check& field) {
+  if (auto box = controls.find<QCheckBox>(control)) bindCheck(box, field);
 }
-void bindControl(QWidget* root, const char* control, Rows& field) {
-  if (auto list = root->findChild<QListWidget*>(control)) bindRows(list, field);
+void bindControl(const NamedControls& controls, const char* control, Rows& field) {
+  if (auto list = controls.find<QListWidget>(control)) bindRows(list, field);
 }
 
 }  // namespace
@@ -189,7 +212,8 @@ void MainScreen::buildPopupLists() {
 
 void MainScreen::bindCaseRecord() {
   Caserecord& r = services_.caserecord;
-#define NVQ_BIND(name, type, line, control) bindControl(this, control, r.name);
+  const NamedControls controls(this);
+#define NVQ_BIND(name, type, line, control) bindControl(controls, control, r.name);
   NVQ_CASE_FIELDS_FORM1(NVQ_BIND)
 #undef NVQ_BIND
 }

@@ -65,8 +65,10 @@ namespace {
 template <class Field>
 void addAmountBox(MainScreen*, std::map<QLineEdit*, Text*>&, const char*, Field&) {}
 void addAmountBox(MainScreen* screen, std::map<QLineEdit*, Text*>& boxes, const char* control, Text& field) {
-  auto box = screen->findChild<QLineEdit*>(control);
-  if (box && amountBoxNumber(QString(control).toLower().toStdString()) != 0) boxes[box] = &field;
+  // The name first: a search of the whole window for each of the record's fields costs more
+  // than the start-up can spare.
+  if (amountBoxNumber(QString(control).toLower().toStdString()) == 0) return;
+  if (auto box = screen->findChild<QLineEdit*>(control)) boxes[box] = &field;
 }
 }  // namespace
 
