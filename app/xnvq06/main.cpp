@@ -25,7 +25,7 @@
 #include "platform/instancelock.h"
 #include "platform/programstarter.h"
 #include "common/windowvalues.h"
-#include "documents/ui/previewwindow.h"
+#include "app/wiring/lazypreview.h"
 #include "documents/ui/printers.h"
 #include "documents/ui/viewingwindow.h"
 #include "calc/twentypercenttool.h"
@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
   nvq::SharedCustodyValues sharedCustody;
   nvq::SystemPrinters printers;
   nvq::CurrentPrinter currentPrinter;
-  nvq::PreviewWindow preview(programFolder, dialogs, starter, printers, currentPrinter);
+  // The preview is built for the first document it shows: most sessions start without one.
+  nvq::LazyPreview preview(programFolder, dialogs, starter, printers, currentPrinter);
   // Created before a client file is opened: its load sets the roles a file then overrides.
   nvq::ViewingWindow viewing(caserecord, calcState, viewingOptions, programFolder);
   auto backToMain = [&mainScreen] {
@@ -133,11 +134,7 @@ int main(int argc, char** argv) {
                                      dialogs, starter, programFolder);
   scenarios.doform1 = [&form1] { form1.doform1(); };
   scenarios.pressReverse = [&custody] { custody.reverse().press(); };
-  scenarios.showPreview = [&preview] {
-    preview.show();
-    preview.raise();
-    preview.activateWindow();
-  };
+  scenarios.showPreview = [&preview] { preview.bringForward(); };
   scenarios.showMainScreen = backToMain;
   scenarios.mainScreenGeometry = [&mainScreen] { return mainScreen.geometry(); };
   scenarios.mainScreenCorner = [&mainScreen] { return mainScreen.frameGeometry().topLeft(); };
