@@ -42,11 +42,12 @@ long residentKiB() {
 
 QString shownWindows;
 
-// With NVQ_WATCH_SMAPS naming a file, the memory breakdown of the process goes there too.
+// With NVQ_WATCH_SMAPS naming a file, the memory breakdown of the process goes there too
+// (by mapping with NVQ_WATCH_SMAPS_FULL=1).
 void copyMemoryBreakdown() {
   const char* to = std::getenv("NVQ_WATCH_SMAPS");
   if (!to) return;
-  FILE* in = std::fopen("/proc/self/smaps_rollup", "r");
+  FILE* in = std::fopen(qgetenv("NVQ_WATCH_SMAPS_FULL") == "1" ? "/proc/self/smaps" : "/proc/self/smaps_rollup", "r");
   FILE* out = std::fopen(to, "w");
   char buf[4096];
   for (size_t n; in && out && (n = std::fread(buf, 1, sizeof buf, in)) > 0;) std::fwrite(buf, 1, n, out);

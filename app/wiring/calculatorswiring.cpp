@@ -13,13 +13,7 @@
 namespace nvq {
 
 CalculatorWindows::CalculatorWindows(MainScreen& main, CalculatorWindowsNeighbours n) : main_(main) {
-  ProgramServices& program = main.services();
   WindowSeams& seams = main.seams();
-
-  wage_ = std::make_unique<WageCalculatorWindow>(program.caserecord, program.dialogs);
-  wage_->recalculate = [&main] { main.recalculate(); };
-  wage_->ident = [&main] { main.ident(); };
-  wage_->mainScreenCorner = [&main] { return main.frameGeometry().topLeft(); };
 
   seams.showWageCalculator = [this] { showWageCalculator(); };
   seams.showFinanceCalculator = [this] { showFinanceCalculator(); };
@@ -90,7 +84,19 @@ CalculatorWindows::~CalculatorWindows() {
   delete contentList_.data();
 }
 
-void CalculatorWindows::showWageCalculator() { bringForward(wage_.get()); }
+WageCalculatorWindow& CalculatorWindows::wageCalculator() {
+  if (!wage_) {
+    ProgramServices& program = main_.services();
+    MainScreen& main = main_;
+    wage_ = std::make_unique<WageCalculatorWindow>(program.caserecord, program.dialogs);
+    wage_->recalculate = [&main] { main.recalculate(); };
+    wage_->ident = [&main] { main.ident(); };
+    wage_->mainScreenCorner = [&main] { return main.frameGeometry().topLeft(); };
+  }
+  return *wage_;
+}
+
+void CalculatorWindows::showWageCalculator() { bringForward(&wageCalculator()); }
 
 void CalculatorWindows::showFinanceCalculator() {
   if (!finance_) {

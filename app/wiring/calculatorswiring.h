@@ -36,9 +36,10 @@ class CalculatorWindows {
   CalculatorWindows(MainScreen& main, CalculatorWindowsNeighbours neighbours = {});
   ~CalculatorWindows();
 
-  WageCalculatorWindow& wageCalculator() { return *wage_; }
+  // Built on the first call: most sessions never open it.
+  WageCalculatorWindow& wageCalculator();
   // The guard of the main screen's two wage boxes: no period question while it shows.
-  bool wageCalculatorVisible() const { return wage_->isVisible(); }
+  bool wageCalculatorVisible() const { return wage_ && wage_->isVisible(); }
   // The content list's reach; what is filled in applies from the next opening of the list.
   ContentListTargets& contentListTargets() { return targets_; }
 

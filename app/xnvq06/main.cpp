@@ -26,7 +26,7 @@
 #include "platform/instancelock.h"
 #include "platform/programstarter.h"
 #include "common/windowvalues.h"
-#include "documents/ui/previewwindow.h"
+#include "app/wiring/lazypreview.h"
 #include "documents/ui/printers.h"
 #include "documents/ui/viewingwindow.h"
 #include "calc/twentypercenttool.h"
@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
   nvq::SharedCustodyValues sharedCustody;
   nvq::SystemPrinters printers;
   nvq::CurrentPrinter currentPrinter;
-  nvq::PreviewWindow preview(programFolder, dialogs, starter, printers, currentPrinter);
+  // The preview is built for the first document it shows: most sessions start without one.
+  nvq::LazyPreview preview(programFolder, dialogs, starter, printers, currentPrinter);
   // The viewing window and the two pages below are built when first used; the viewing
   // window's roles and options are loaded here, before a client file brings its own.
   nvq::SideWindows sideWindows(mainScreen, calcState, viewingOptions,
@@ -137,11 +138,7 @@ int main(int argc, char** argv) {
                                      dialogs, starter, programFolder);
   scenarios.doform1 = [&form1] { form1.doform1(); };
   scenarios.pressReverse = [&custody] { custody.reverse().press(); };
-  scenarios.showPreview = [&preview] {
-    preview.show();
-    preview.raise();
-    preview.activateWindow();
-  };
+  scenarios.showPreview = [&preview] { preview.bringForward(); };
   scenarios.showMainScreen = backToMain;
   scenarios.mainScreenGeometry = [&mainScreen] { return mainScreen.geometry(); };
   scenarios.mainScreenCorner = [&mainScreen] { return mainScreen.frameGeometry().topLeft(); };

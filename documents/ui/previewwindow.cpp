@@ -195,7 +195,12 @@ bool PreviewWindow::showInPreview(const std::string& path, const std::string& fi
 }
 
 int PreviewWindow::startWordProcessor(const std::string& documentPath) {
-  platform::StartResult r = starter_.start(programFolder_ + "nvq-wp", {documentPath});
+  return startWordProcessor(starter_, programFolder_, documentPath);
+}
+
+int PreviewWindow::startWordProcessor(platform::ProgramStarter& starter, const std::string& programFolder,
+                                      const std::string& documentPath) {
+  platform::StartResult r = starter.start(programFolder + "nvq-wp", {documentPath});
   return r ? 0 : r.classicErrorNumber();
 }
 

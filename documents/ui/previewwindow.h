@@ -57,6 +57,9 @@ class PreviewWindow : public QMainWindow, public DocumentViewer {
   // Starts "nvq-wp" of the program folder with the path as its one argument (no shell
   // reads it). 0 when it started, else the classic error number (53: not there).
   int startWordProcessor(const std::string& documentPath) override;
+  // The same, for a program folder without a window.
+  static int startWordProcessor(platform::ProgramStarter& starter, const std::string& programFolder,
+                                const std::string& documentPath);
 
   // ---- the window's steps --------------------------------------------------------------
   // Runs at every activation: closes the printer list, applies the viewing font and zoom

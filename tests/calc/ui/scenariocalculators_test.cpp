@@ -57,6 +57,8 @@ TEST_F(EveryOtherYearWindow, OpensWithBothYearsAndTheCaseAsEntered) {
   const double nextYear = plain("0", "Single", "2", "Head of House");
   const auto before = snapshot();
   runs();
+  EXPECT_EQ(windows->everyOtherYearWindow(), nullptr) << "built before it was asked for";
+  EXPECT_EQ(windows->sharedCustodyWindow(), nullptr) << "built before it was asked for";
   EveryOtherYearCalculator* w = open();
   ASSERT_NE(w, nullptr);
 

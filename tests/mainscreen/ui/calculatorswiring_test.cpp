@@ -1,6 +1,7 @@
 // The calculators and the content list behind a real main screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -28,10 +29,21 @@ class CalculatorsWiring : public MainScreenTest {
   int calcs = 0, splits = 0;
 };
 
-TEST_F(CalculatorsWiring, TheWageCalculatorFillsTheWageBoxAndRecalculates) {
+// The program's windows of that object name, shown or not.
+int windowsNamed(const char* name) {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) n += w->objectName() == QLatin1String(name);
+  return n;
+}
+
+TEST_F(CalculatorsWiring, TheWageCalculatorIsBuiltWhenFirstOpenedAndFillsTheWageBox) {
+  EXPECT_EQ(windowsNamed("Form9"), 0) << "built before it was asked for";
+  EXPECT_FALSE(screen->seams().wageCalculatorVisible());
+  EXPECT_EQ(windowsNamed("Form9"), 0) << "asking whether it shows built it";
   screen->show();
   screen->selectSection(2);
   screen->Command27->click();
+  EXPECT_EQ(windowsNamed("Form9"), 1);
   WageCalculatorWindow& w = windows->wageCalculator();
   ASSERT_TRUE(windows->wageCalculatorVisible());
   EXPECT_TRUE(screen->seams().wageCalculatorVisible());

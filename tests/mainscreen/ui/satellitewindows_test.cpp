@@ -15,6 +15,11 @@ class SatelliteWindowsTest : public SatelliteTest {
 };
 
 TEST_F(SatelliteWindowsTest, AnOpenWindowIsBroughtForwardWithWhatWasTyped) {
+  // None is built before it is first asked for.
+  EXPECT_EQ(windows.orderPage(), nullptr);
+  EXPECT_EQ(windows.aboutBox(), nullptr);
+  EXPECT_EQ(windows.onlineMenu(), nullptr);
+  EXPECT_EQ(windows.configurationDialog(), nullptr);
   windows.showOrderPage();
   OrderPage* page = windows.orderPage();
   ASSERT_NE(page, nullptr);
