@@ -166,6 +166,20 @@ constexpr bool isTextValue(ParentValue v) {
   }
 }
 
+// One parent's field of a case-record value.
+inline FieldBase& parentField(Caserecord& r, ParentValue v, Which which) {
+  const bool nc = which == Which::Noncustodial;
+  switch (v) {
+#define NVQ_CASE(name, ncField, cField) \
+  case ParentValue::name:               \
+    return nc ? static_cast<FieldBase&>(r.ncField) : static_cast<FieldBase&>(r.cField);
+    NVQ_PARENT_CASE_FIELDS(NVQ_CASE)
+#undef NVQ_CASE
+    default:
+      throw std::logic_error("a figure of the calculation is no field of the case record");
+  }
+}
+
 // One parent's case-record value, by its name in the table.
 inline const FieldBase& recordValue(const ParentRecord& r, ParentValue v) {
   switch (v) {
