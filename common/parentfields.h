@@ -262,6 +262,20 @@ inline constexpr ParentRow kAffidavitDeductionRows[] = {
     {.caption = {}, .value = ParentValue::deductionamountb, .affidavitsOwn = true, .describedBy = ParentValue::deductiondescb},
 };
 
+// The analysis, its other deductions: a row of both parents' yearly amounts each, in print
+// order.
+inline constexpr ParentRow kAnalysisDeductionRows[] = {
+    {.caption = "Qualified Additional Dependents", .value = ParentValue::add},
+    {.caption = "Union Dues", .value = ParentValue::uniondues},
+    {.caption = "Mandatory Pension", .value = ParentValue::pension},
+    {.caption = "Medical Insurance", .value = ParentValue::medins},
+    {.caption = "Actual Medical Support Paid", .value = ParentValue::unreimbmed},
+    {.caption = "Child Support", .value = ParentValue::priorcs},
+    {.caption = "Spousal Support", .value = ParentValue::priorss},
+    {.caption = "Medical Support", .value = ParentValue::priorms},
+    {.caption = "Child Care Expenses", .value = ParentValue::ccexpense},
+};
+
 // A row prints amounts: a case-record value it reads is text, and so is a description.
 constexpr bool printsAmounts(const ParentRow& row) {
   auto amount = [](ParentValue v) { return !isCaseValue(v) || isTextValue(v); };
@@ -274,7 +288,8 @@ constexpr bool allPrintAmounts(const ParentRow (&rows)[N]) {
     if (!printsAmounts(row)) return false;
   return true;
 }
-static_assert(allPrintAmounts(kForm1DeductionRows) && allPrintAmounts(kAffidavitDeductionRows),
+static_assert(allPrintAmounts(kForm1DeductionRows) && allPrintAmounts(kAffidavitDeductionRows) &&
+                  allPrintAmounts(kAnalysisDeductionRows),
               "a document's row reads a flag as an amount, or has no caption");
 
 }  // namespace nvq
