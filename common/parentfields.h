@@ -276,6 +276,23 @@ inline constexpr ParentRow kAnalysisDeductionRows[] = {
     {.caption = "Child Care Expenses", .value = ParentValue::ccexpense},
 };
 
+// Worksheet Form 2, its deductions: a row of both parents' monthly amounts each, in print
+// order. A caption of several lines stands above the row but for its last line.
+inline constexpr ParentRow kForm2DeductionRows[] = {
+    {.caption = "Federal Income Tax:", .value = ParentValue::ftl},
+    {.caption = "State Income Tax:", .value = ParentValue::estl},
+    {.caption = "Social Security:", .value = ParentValue::ficatax},
+    {.caption = "Union Dues:", .value = ParentValue::uniondues},
+    {.caption = "Mandatory Pension:", .value = ParentValue::pension},
+    // The insurance label has no colon, as the court form prints it.
+    {.caption = "Health Insurance Premium", .value = ParentValue::medins},
+    {.caption = "Parent's unreimbursed medical\nexpenses not to exceed $25 per \nmonth:", .value = ParentValue::unreimbmed},
+    {.caption = "Prior Court-Ordered Child\nSupport or Alimony\nObligation (if paid):",
+     .value = ParentValue::priorcs,
+     .plus = ParentValue::priorss},
+    {.caption = "Prior Court-Ordered Medical\nSupport (if paid):", .value = ParentValue::priorms},
+};
+
 // A row prints amounts: a case-record value it reads is text, and so is a description.
 constexpr bool printsAmounts(const ParentRow& row) {
   auto amount = [](ParentValue v) { return !isCaseValue(v) || isTextValue(v); };
@@ -289,7 +306,7 @@ constexpr bool allPrintAmounts(const ParentRow (&rows)[N]) {
   return true;
 }
 static_assert(allPrintAmounts(kForm1DeductionRows) && allPrintAmounts(kAffidavitDeductionRows) &&
-                  allPrintAmounts(kAnalysisDeductionRows),
+                  allPrintAmounts(kAnalysisDeductionRows) && allPrintAmounts(kForm2DeductionRows),
               "a document's row reads a flag as an amount, or has no caption");
 
 }  // namespace nvq
