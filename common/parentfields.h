@@ -227,6 +227,17 @@ inline double rowAmount(const ParentRow& row, const ParentRecord& r, const Paren
   return row.plus ? first + parentAmount(r, f, *row.plus) : first;
 }
 
+// One parent's case-record values and calculation figures, for a document that prints the
+// two parents side by side.
+struct ParentValues {
+  ParentRecord record;
+  ParentFigures figures;
+};
+inline ParentValues parentValues(Caserecord& r, CalcState& s, Which which) {
+  return {parentRecord(r, which), parentFigures(s, which)};
+}
+inline double rowAmount(const ParentRow& row, const ParentValues& p) { return rowAmount(row, p.record, p.figures); }
+
 // Worksheet Form 1, section E (Other Deductions): the rows of the deductions entered for a
 // parent, yearly amounts, in print order. The section's rows after them (qualified
 // additional dependents, child care) are the form's own.

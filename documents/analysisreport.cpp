@@ -117,12 +117,10 @@ void AnalysisReport::iowaFicaAndDeductions() {
   rule(false);
   line("\\plain\\fs20\\f0\\b OTHER DEDUCTIONS\\b0\\par");
   line("");
-  const ParentRecord ncRecord = parentRecord(c_.caserecord, Which::Noncustodial),
-                     cRecord = parentRecord(c_.caserecord, Which::Custodial);
-  const ParentFigures ncFigures = parentFigures(c_.calcstate, Which::Noncustodial),
-                      cFigures = parentFigures(c_.calcstate, Which::Custodial);
+  const ParentValues noncustodial = parentValues(c_.caserecord, c_.calcstate, Which::Noncustodial),
+                     custodial = parentValues(c_.caserecord, c_.calcstate, Which::Custodial);
   for (const ParentRow& row : kAnalysisDeductionRows)
-    valueRow(std::string(row.caption) + "\\tab ", rowAmount(row, ncRecord, ncFigures), rowAmount(row, cRecord, cFigures));
+    valueRow(std::string(row.caption) + "\\tab ", rowAmount(row, noncustodial), rowAmount(row, custodial));
   line(std::string(kTwoColumns) + "\\plain\\fs20\\f0 Children In Child Care:\\tab " + rtfEscape(r.ccchildren1.get()) +
        "\\tab " + rtfEscape(r.ccchildren2.get()) + "\\par");
   valueRow("\\plain\\fs20\\f0 - less federal tax credits\\tab ", s.temp1f, s.temp2f);

@@ -117,10 +117,8 @@ void WorksheetForm2::deductionRows() {
          std::string(label) + "\\tab " + right + "\\par\\par");
   };
   auto text = [&](const char* settings, const std::string& pieces) { line(std::string(settings) + pieces); };
-  const ParentRecord ncRecord = parentRecord(c_.caserecord, Which::Noncustodial),
-                     cRecord = parentRecord(c_.caserecord, Which::Custodial);
-  const ParentFigures ncFigures = parentFigures(c_.calcstate, Which::Noncustodial),
-                      cFigures = parentFigures(c_.calcstate, Which::Custodial);
+  const ParentValues noncustodial = parentValues(c_.caserecord, c_.calcstate, Which::Noncustodial),
+                     custodial = parentValues(c_.caserecord, c_.calcstate, Which::Custodial);
   for (const ParentRow& row : kForm2DeductionRows) {
     // The caption's lines but its last stand above the row, in both columns.
     std::string_view caption = row.caption;
@@ -129,7 +127,7 @@ void WorksheetForm2::deductionRows() {
       text("\\pard \\tx4800", "\\plain\\f0\\fs18  " + above + "\\tab " + above + "\\par");
       caption.remove_prefix(end + 1);
     }
-    pair(caption, monthly(rowAmount(row, ncRecord, ncFigures)), monthly(rowAmount(row, cRecord, cFigures)));
+    pair(caption, monthly(rowAmount(row, noncustodial)), monthly(rowAmount(row, custodial)));
   }
   // Not symmetric: the custodial column carries the net child care expense.
   text("\\pard \\tx4800", "\\plain\\f0\\fs18  Qualified Additional\\tab Actual Child Care Expense\\par");
