@@ -208,8 +208,9 @@ inline double parentAmount(const ParentRecord& r, const ParentFigures& f, Parent
   }
 }
 
-// A row on which a document prints one parent's amount: its caption as the document prints
-// it, and the value, or the sum of two where the document adds them.
+// A row on which a document prints a parent's amount (beside the other parent's, where the
+// document has a column for each): its caption as the document prints it, and the value, or
+// the sum of two where the document adds them.
 struct ParentRow {
   std::string_view caption;
   ParentValue value;
@@ -269,8 +270,14 @@ inline constexpr ParentRow kAffidavitDeductionRows[] = {
     {.caption = "Prior obligation of medical support", .value = ParentValue::priorms},
     {.caption = "Child care expenses less tax credits", .value = ParentValue::ncce},
     {.caption = "Disability and Unemployment Insurance", .value = ParentValue::disability, .affidavitsOwn = true},
-    {.caption = {}, .value = ParentValue::deductionamounta, .affidavitsOwn = true, .describedBy = ParentValue::deductiondesca},
-    {.caption = {}, .value = ParentValue::deductionamountb, .affidavitsOwn = true, .describedBy = ParentValue::deductiondescb},
+    {.caption = {},
+     .value = ParentValue::deductionamounta,
+     .affidavitsOwn = true,
+     .describedBy = ParentValue::deductiondesca},
+    {.caption = {},
+     .value = ParentValue::deductionamountb,
+     .affidavitsOwn = true,
+     .describedBy = ParentValue::deductiondescb},
 };
 
 // The analysis, its other deductions: a row of both parents' yearly amounts each, in print
@@ -288,7 +295,7 @@ inline constexpr ParentRow kAnalysisDeductionRows[] = {
 };
 
 // Worksheet Form 2, its deductions: a row of both parents' monthly amounts each, in print
-// order. A caption of several lines stands above the row but for its last line.
+// order. Of a caption of several lines, all but the last stand above the row.
 inline constexpr ParentRow kForm2DeductionRows[] = {
     {.caption = "Federal Income Tax:", .value = ParentValue::ftl},
     {.caption = "State Income Tax:", .value = ParentValue::estl},
@@ -297,7 +304,8 @@ inline constexpr ParentRow kForm2DeductionRows[] = {
     {.caption = "Mandatory Pension:", .value = ParentValue::pension},
     // The insurance label has no colon, as the court form prints it.
     {.caption = "Health Insurance Premium", .value = ParentValue::medins},
-    {.caption = "Parent's unreimbursed medical\nexpenses not to exceed $25 per \nmonth:", .value = ParentValue::unreimbmed},
+    {.caption = "Parent's unreimbursed medical\nexpenses not to exceed $25 per \nmonth:",
+     .value = ParentValue::unreimbmed},
     {.caption = "Prior Court-Ordered Child\nSupport or Alimony\nObligation (if paid):",
      .value = ParentValue::priorcs,
      .plus = ParentValue::priorss},

@@ -129,7 +129,8 @@ std::vector<ReversedPair> buildPairs() {
   };
   for (std::string_view f : kParty) add("p" + std::string(f), "r" + std::string(f));
   for (std::string_view e : kEmployers)
-    for (std::string_view f : kEmployer) add("p" + std::string(e) + std::string(f), "r" + std::string(e) + std::string(f));
+    for (std::string_view f : kEmployer)
+      add("p" + std::string(e) + std::string(f), "r" + std::string(e) + std::string(f));
   p.insert(p.end(), std::begin(kIncomePairs), std::end(kIncomePairs));
   return p;
 }
