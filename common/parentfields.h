@@ -1,13 +1,17 @@
 #pragma once
 // The values that exist once for each parent, each described once: the name the
 // calculation and the documents use for it, and the noncustodial and the custodial parent's
-// own field. The calculation and the documents take a parent's values through these
-// tables, by name, so that no list of a parent's values is kept in order by hand.
+// own field; and the rows on which the documents print them. The calculation and the
+// documents take a parent's values through these tables, by name, so that no list of a
+// parent's values is kept in order by hand.
+#include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <type_traits>
 
 #include "common/calcstate.h"
 #include "common/caserecord.h"
+#include "common/format.h"
 
 namespace nvq {
 
@@ -128,5 +132,200 @@ inline ParentFigures parentFigures(CalcState& s, Which which) {
   return ParentFigures{NVQ_PARENT_CALC_FIELDS(NVQ_PICK)};
 #undef NVQ_PICK
 }
+
+// Every name of the two tables, the case record's values first, so that a list of a parent's
+// values (a document's rows, the values a window resets) names them and is checked at compile
+// time.
+enum class ParentValue {
+#define NVQ_NAME(name, nc, c) name,
+  NVQ_PARENT_CASE_FIELDS(NVQ_NAME) NVQ_PARENT_CALC_FIELDS(NVQ_NAME)
+#undef NVQ_NAME
+};
+
+constexpr bool isCaseValue(ParentValue v) {
+  switch (v) {
+#define NVQ_CASE(name, nc, c) case ParentValue::name:
+    NVQ_PARENT_CASE_FIELDS(NVQ_CASE)
+#undef NVQ_CASE
+    return true;
+    default:
+      return false;
+  }
+}
+
+// A case-record value held as text (a name, an amount as typed, a choice); the others are flags.
+constexpr bool isTextValue(ParentValue v) {
+  switch (v) {
+#define NVQ_CASE(name, nc, c) \
+  case ParentValue::name:     \
+    return std::is_same_v<decltype(Caserecord::nc), Text>;
+    NVQ_PARENT_CASE_FIELDS(NVQ_CASE)
+#undef NVQ_CASE
+    default:
+      return false;
+  }
+}
+
+// One parent's field of a case-record value.
+inline FieldBase& parentField(Caserecord& r, ParentValue v, Which which) {
+  const bool nc = which == Which::Noncustodial;
+  switch (v) {
+#define NVQ_CASE(name, ncField, cField) \
+  case ParentValue::name:               \
+    return nc ? static_cast<FieldBase&>(r.ncField) : static_cast<FieldBase&>(r.cField);
+    NVQ_PARENT_CASE_FIELDS(NVQ_CASE)
+#undef NVQ_CASE
+    default:
+      throw std::logic_error("a figure of the calculation is no field of the case record");
+  }
+}
+
+// One parent's case-record value, by its name in the table.
+inline const FieldBase& recordValue(const ParentRecord& r, ParentValue v) {
+  switch (v) {
+#define NVQ_CASE(name, nc, c) \
+  case ParentValue::name:     \
+    return r.name;
+    NVQ_PARENT_CASE_FIELDS(NVQ_CASE)
+#undef NVQ_CASE
+    default:
+      throw std::logic_error("a figure of the calculation is no field of the case record");
+  }
+}
+
+// A parent's value as an amount: a case-record value read as it is typed, a figure as the
+// calculation left it.
+inline double parentAmount(const ParentRecord& r, const ParentFigures& f, ParentValue v) {
+  if (isCaseValue(v)) return readAmount(recordValue(r, v).text());
+  switch (v) {
+#define NVQ_CASE(name, nc, c) \
+  case ParentValue::name:     \
+    return f.name.num();
+    NVQ_PARENT_CALC_FIELDS(NVQ_CASE)
+#undef NVQ_CASE
+    default:
+      return 0;
+  }
+}
+
+// A row on which a document prints a parent's amount (beside the other parent's, where the
+// document has a column for each): its caption as the document prints it, and the value, or
+// the sum of two where the document adds them.
+struct ParentRow {
+  std::string_view caption;
+  ParentValue value;
+  std::optional<ParentValue> plus = std::nullopt;
+  // One of the affidavit's own deductions: a month's amount, not a year's, which the
+  // guideline's net monthly income does not count, so the affidavit takes it off there.
+  bool affidavitsOwn = false;
+  // The caption is this value's text, as the parent described the amount, and the row is
+  // printed only for an amount that shows above zero.
+  std::optional<ParentValue> describedBy = std::nullopt;
+};
+
+inline double rowAmount(const ParentRow& row, const ParentRecord& r, const ParentFigures& f) {
+  const double first = parentAmount(r, f, row.value);
+  return row.plus ? first + parentAmount(r, f, *row.plus) : first;
+}
+
+// One parent's case-record values and calculation figures, for a document that prints the
+// two parents side by side.
+struct ParentValues {
+  ParentRecord record;
+  ParentFigures figures;
+};
+inline ParentValues parentValues(Caserecord& r, CalcState& s, Which which) {
+  return {parentRecord(r, which), parentFigures(s, which)};
+}
+inline double rowAmount(const ParentRow& row, const ParentValues& p) { return rowAmount(row, p.record, p.figures); }
+
+// Worksheet Form 1, section E (Other Deductions): the rows of the deductions entered for a
+// parent, yearly amounts, in print order. The section's rows after them (qualified
+// additional dependents, child care) are the form's own.
+inline constexpr ParentRow kForm1DeductionRows[] = {
+    {.caption = "1. Union dues:", .value = ParentValue::uniondues},
+    {.caption = "2. Mandatory Pension:", .value = ParentValue::pension},
+    {.caption = "3. Medical insurance premium:", .value = ParentValue::medins},
+    {.caption = "4. Affiant's Unreimbursed Medical Expenses (up to $300)", .value = ParentValue::unreimbmed},
+    {.caption = "5. Prior court-ordered child support obligations:", .value = ParentValue::priorcs},
+    {.caption = "6. Court-ordered spousal / medical support obligations:",
+     .value = ParentValue::priorss,
+     .plus = ParentValue::priorms},
+};
+
+// The financial affidavit's income block, its deductions of a parent in print order, each a
+// month's: a year's amount prints a twelfth. Before them stands the federal tax, whose caption
+// counts the parent's exemptions; after them, in the full affidavit, the qualified additional
+// dependents.
+inline constexpr ParentRow kAffidavitDeductionRows[] = {
+    {.caption = "State Tax", .value = ParentValue::estl},
+    {.caption = "FICA (Social Security)", .value = ParentValue::ficatax},
+    {.caption = "Mandatory Pension Deduction", .value = ParentValue::pension},
+    {.caption = "Union Dues", .value = ParentValue::uniondues},
+    {.caption = "Dependent Health Insurance", .value = ParentValue::medins},
+    {.caption = "Actual Medical Support Paid", .value = ParentValue::unreimbmed},
+    {.caption = "Prior obligation of child/spouse support paid",
+     .value = ParentValue::priorcs,
+     .plus = ParentValue::priorss},
+    {.caption = "Prior obligation of medical support", .value = ParentValue::priorms},
+    {.caption = "Child care expenses less tax credits", .value = ParentValue::ncce},
+    {.caption = "Disability and Unemployment Insurance", .value = ParentValue::disability, .affidavitsOwn = true},
+    {.caption = {},
+     .value = ParentValue::deductionamounta,
+     .affidavitsOwn = true,
+     .describedBy = ParentValue::deductiondesca},
+    {.caption = {},
+     .value = ParentValue::deductionamountb,
+     .affidavitsOwn = true,
+     .describedBy = ParentValue::deductiondescb},
+};
+
+// The analysis, its other deductions: a row of both parents' yearly amounts each, in print
+// order.
+inline constexpr ParentRow kAnalysisDeductionRows[] = {
+    {.caption = "Qualified Additional Dependents", .value = ParentValue::add},
+    {.caption = "Union Dues", .value = ParentValue::uniondues},
+    {.caption = "Mandatory Pension", .value = ParentValue::pension},
+    {.caption = "Medical Insurance", .value = ParentValue::medins},
+    {.caption = "Actual Medical Support Paid", .value = ParentValue::unreimbmed},
+    {.caption = "Child Support", .value = ParentValue::priorcs},
+    {.caption = "Spousal Support", .value = ParentValue::priorss},
+    {.caption = "Medical Support", .value = ParentValue::priorms},
+    {.caption = "Child Care Expenses", .value = ParentValue::ccexpense},
+};
+
+// Worksheet Form 2, its deductions: a row of both parents' monthly amounts each, in print
+// order. Of a caption of several lines, all but the last stand above the row.
+inline constexpr ParentRow kForm2DeductionRows[] = {
+    {.caption = "Federal Income Tax:", .value = ParentValue::ftl},
+    {.caption = "State Income Tax:", .value = ParentValue::estl},
+    {.caption = "Social Security:", .value = ParentValue::ficatax},
+    {.caption = "Union Dues:", .value = ParentValue::uniondues},
+    {.caption = "Mandatory Pension:", .value = ParentValue::pension},
+    // The insurance label has no colon, as the court form prints it.
+    {.caption = "Health Insurance Premium", .value = ParentValue::medins},
+    {.caption = "Parent's unreimbursed medical\nexpenses not to exceed $25 per \nmonth:",
+     .value = ParentValue::unreimbmed},
+    {.caption = "Prior Court-Ordered Child\nSupport or Alimony\nObligation (if paid):",
+     .value = ParentValue::priorcs,
+     .plus = ParentValue::priorss},
+    {.caption = "Prior Court-Ordered Medical\nSupport (if paid):", .value = ParentValue::priorms},
+};
+
+// A row prints amounts: a case-record value it reads is text, and so is a description.
+constexpr bool printsAmounts(const ParentRow& row) {
+  auto amount = [](ParentValue v) { return !isCaseValue(v) || isTextValue(v); };
+  return amount(row.value) && (!row.plus || amount(*row.plus)) &&
+         (row.describedBy ? isTextValue(*row.describedBy) : !row.caption.empty());
+}
+template <std::size_t N>
+constexpr bool allPrintAmounts(const ParentRow (&rows)[N]) {
+  for (const ParentRow& row : rows)
+    if (!printsAmounts(row)) return false;
+  return true;
+}
+static_assert(allPrintAmounts(kForm1DeductionRows) && allPrintAmounts(kAffidavitDeductionRows) &&
+                  allPrintAmounts(kAnalysisDeductionRows) && allPrintAmounts(kForm2DeductionRows),
+              "a document's row reads a flag as an amount, or has no caption");
 
 }  // namespace nvq

@@ -4,6 +4,7 @@
 
 #include "common/textcolumns.h"
 #include "common/format.h"
+#include "common/parentfields.h"
 #include "common/rtfescape.h"
 #include "documents/guidelinefigures.h"
 
@@ -116,15 +117,10 @@ void AnalysisReport::iowaFicaAndDeductions() {
   rule(false);
   line("\\plain\\fs20\\f0\\b OTHER DEDUCTIONS\\b0\\par");
   line("");
-  valueRow("Qualified Additional Dependents\\tab ", s.add1, s.add2);
-  valueRow("Union Dues\\tab ", amount(r.uniondues1), amount(r.uniondues2));
-  valueRow("Mandatory Pension\\tab ", amount(r.pension1), amount(r.pension2));
-  valueRow("Medical Insurance\\tab ", amount(r.medins1), amount(r.medins2));
-  valueRow("Actual Medical Support Paid\\tab ", amount(r.unreimbmed1), amount(r.unreimbmed2));
-  valueRow("Child Support\\tab ", amount(r.priorcs1), amount(r.priorcs2));
-  valueRow("Spousal Support\\tab ", amount(r.priorss1), amount(r.priorss2));
-  valueRow("Medical Support\\tab ", amount(r.priorms1), amount(r.priorms2));
-  valueRow("Child Care Expenses\\tab ", amount(r.ccexpense1), amount(r.ccexpense2));
+  const ParentValues noncustodial = parentValues(c_.caserecord, c_.calcstate, Which::Noncustodial),
+                     custodial = parentValues(c_.caserecord, c_.calcstate, Which::Custodial);
+  for (const ParentRow& row : kAnalysisDeductionRows)
+    valueRow(std::string(row.caption) + "\\tab ", rowAmount(row, noncustodial), rowAmount(row, custodial));
   line(std::string(kTwoColumns) + "\\plain\\fs20\\f0 Children In Child Care:\\tab " + rtfEscape(r.ccchildren1.get()) +
        "\\tab " + rtfEscape(r.ccchildren2.get()) + "\\par");
   valueRow("\\plain\\fs20\\f0 - less federal tax credits\\tab ", s.temp1f, s.temp2f);

@@ -316,9 +316,7 @@ void FinancialAffidavit::incomeBlock(const Parent& p, Kind kind) {
   const bool custodial = p.custodial;
   const ParentRecord& r = p.record;
   const double ti = p.figures.ti.num(), eic = p.figures.eic.num(), nmi = p.figures.nmi.num(),
-               ftl = p.figures.ftl.num(), pe = p.figures.pe.num(), estl = p.figures.estl.num(),
-               ficatax = p.figures.ficatax.num(), ncce = p.figures.ncce.num(),
-               add = p.figures.add.num();
+               ftl = p.figures.ftl.num(), pe = p.figures.pe.num(), add = p.figures.add.num();
   const bool full = kind == Kind::Full;
   line("\\pard \\tx360");
   if (custodial) {
@@ -350,7 +348,9 @@ void FinancialAffidavit::incomeBlock(const Parent& p, Kind kind) {
   std::string gross = "\\plain\\f0\\fs20\\tab Gross:\\tab " + formatMoney((ti + eic) / 12) + "\\tab per month";
   if (eic > 0) gross += " (includes Earned Income Credit)";
   line(gross + "\\par");
-  double net = nmi - amount(r.disability) - amount(r.deductionamounta) - amount(r.deductionamountb);
+  double net = nmi;
+  for (const ParentRow& row : kAffidavitDeductionRows)
+    if (row.affidavitsOwn) net -= rowAmount(row, r, p.figures);
   if (!full && add > 0) net += add / 12;
   line("\\plain\\f0\\fs20\\tab Net:\\tab " + formatMoney(net) + "\\tab per month\\par");
   line("\\par");
@@ -363,20 +363,16 @@ void FinancialAffidavit::incomeBlock(const Parent& p, Kind kind) {
   const double claimed = pe - 1;
   deduction(ftl / 12, "\\tab Federal Tax with self plus " + numberText(claimed) +
                         (claimed == 1 ? " dependent exemption" : " dependent exemptions") + "\\par");
-  deduction(estl / 12, "\\tab State Tax\\par");
-  deduction(ficatax / 12, "\\tab FICA (Social Security)\\par");
-  deduction(amount(r.pension) / 12, "\\tab Mandatory Pension Deduction\\par");
-  deduction(amount(r.uniondues) / 12, "\\tab Union Dues\\par");
-  deduction(amount(r.medins) / 12, "\\tab Dependent Health Insurance\\par");
-  deduction(amount(r.unreimbmed) / 12, "\\tab Actual Medical Support Paid\\par");
-  deduction((amount(r.priorcs) + amount(r.priorss)) / 12, "\\tab Prior obligation of child/spouse support paid\\par");
-  deduction(amount(r.priorms) / 12, "\\tab Prior obligation of medical support\\par");
-  deduction(ncce / 12, "\\tab Child care expenses less tax credits\\par");
-  deduction(amount(r.disability), "\\tab Disability and Unemployment Insurance\\par");
-  if (showsAboveZero(amount(r.deductionamounta)))
-    deduction(amount(r.deductionamounta), "\\tab " + rtfEscape(r.deductiondesca.get()) + "\\par");
-  if (showsAboveZero(amount(r.deductionamountb)))
-    deduction(amount(r.deductionamountb), "\\tab " + rtfEscape(r.deductiondescb.get()) + "\\par");
+  for (const ParentRow& row : kAffidavitDeductionRows) {
+    const double total = rowAmount(row, r, p.figures);
+    const double monthly = row.affidavitsOwn ? total : total / 12;
+    if (!row.describedBy) {
+      deduction(monthly, "\\tab " + std::string(row.caption) + "\\par");
+    } else if (showsAboveZero(monthly)) {
+      const FieldBase& description = recordValue(r, *row.describedBy);
+      deduction(monthly, "\\tab " + rtfEscape(description.text()) + "\\par");
+    }
+  }
   if (full && showsAboveZero(add / 12)) deduction(add / 12, "\\tab Qualified Additional Dependents\\par");
 
   if (full) {

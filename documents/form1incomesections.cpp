@@ -242,19 +242,11 @@ void WorksheetForm1::parentBlock(const Parent& p, bool custodial, bool petitione
 
   // E. Other deductions.
   row([&] { return "\\pard \\tx360\\plain\\fs20\\f0\\b E.\\tab Other Deductions (annual basis):\\b0\\par" + crlf; });
-  auto deduction = [&](const char* label, double amount) {
+  for (const ParentRow& deduction : kForm1DeductionRows)
     row([&] {
-      return std::string("\\pard \\tx360\\tqr\\tx8920\\plain\\fs20\\f0 \\tab ") + label + "\\tab " +
-             less(amount) + "\\par";
+      return "\\pard \\tx360\\tqr\\tx8920\\plain\\fs20\\f0 \\tab " + std::string(deduction.caption) + "\\tab " +
+             less(rowAmount(deduction, p, p)) + "\\par";
     });
-  };
-  deduction("1. Union dues:", readAmount(p.uniondues.get()));
-  deduction("2. Mandatory Pension:", readAmount(p.pension.get()));
-  deduction("3. Medical insurance premium:", readAmount(p.medins.get()));
-  deduction("4. Affiant's Unreimbursed Medical Expenses (up to $300)", readAmount(p.unreimbmed.get()));
-  deduction("5. Prior court-ordered child support obligations:", readAmount(p.priorcs.get()));
-  deduction("6. Court-ordered spousal / medical support obligations:",
-            readAmount(p.priorss.get()) + readAmount(p.priorms.get()));
   row([&] {
     return "\\pard \\tx360\\tqr\\tx8920\\plain\\fs20\\f0 \\tab 7. Deductions for " + rtfEscape(p.qadc.get()) +
            " additional qualified dependents:\\tab " + less(p.add) + "\\par";

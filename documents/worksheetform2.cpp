@@ -2,6 +2,7 @@
 #include "documents/worksheetform2.h"
 
 #include "common/format.h"
+#include "common/parentfields.h"
 #include "common/rtfescape.h"
 #include "documents/buildfailure.h"
 #include "documents/guidelinefigures.h"
@@ -24,7 +25,6 @@ std::string money(const Variant& v) { return formatMoney(v.num()); }
 std::string money(double v) { return formatMoney(v); }
 std::string monthly(double yearly) { return formatGrouped(yearly / 12); }
 std::string monthly(const Variant& yearly) { return monthly(yearly.num()); }
-std::string monthly(const Text& yearly) { return monthly(readAmount(yearly.get())); }
 std::string tick(int value) { return value == 1 ? "X" : " "; }
 
 }  // namespace
@@ -105,7 +105,6 @@ void WorksheetForm2::pageOne() {
 
 void WorksheetForm2::deductionRows() {
   const CalcState& s = c_.calcstate;
-  const Caserecord& r = c_.caserecord;
   const bool twenty = c_.twentypercent > 0;
   const TwentyPercentFlags* flags = c_.twentyPercentFlags;
   const bool noncustodial20 = twenty && flags && flags->twentypercentnc == 1;
@@ -113,28 +112,23 @@ void WorksheetForm2::deductionRows() {
   add(std::string(twenty ? "\\plain\\f0\\fs14 " : "") + (noncustodial20 ? kTwentyPercentNote : "") + "\\tab" +
       (custodial20 ? kTwentyPercentNote : "") + "\\par");
 
-  auto pair = [&](const char* label, const std::string& left, const std::string& right) {
-    line(std::string(kTwoColumns) + "\\plain\\f0\\fs18  " + label + "\\tab " + left + "\\tab " + label + "\\tab " +
-         right + "\\par\\par");
+  auto pair = [&](std::string_view label, const std::string& left, const std::string& right) {
+    line(std::string(kTwoColumns) + "\\plain\\f0\\fs18  " + std::string(label) + "\\tab " + left + "\\tab " +
+         std::string(label) + "\\tab " + right + "\\par\\par");
   };
   auto text = [&](const char* settings, const std::string& pieces) { line(std::string(settings) + pieces); };
-  pair("Federal Income Tax:", monthly(s.ftl1), monthly(s.ftl2));
-  pair("State Income Tax:", monthly(s.estl1), monthly(s.estl2));
-  pair("Social Security:", monthly(s.ficatax1), monthly(s.ficatax2));
-  pair("Union Dues:", monthly(r.uniondues1), monthly(r.uniondues2));
-  pair("Mandatory Pension:", monthly(r.pension1), monthly(r.pension2));
-  // The insurance label has no colon, as the court form prints it.
-  pair("Health Insurance Premium", monthly(r.medins1), monthly(r.medins2));
-  text("\\pard \\tx4800", "\\plain\\f0\\fs18  Parent's unreimbursed medical\\tab Parent's unreimbursed medical\\par");
-  text("\\pard \\tx4800",
-       "\\plain\\f0\\fs18  expenses not to exceed $25 per \\tab expenses not to exceed $25 per \\par");
-  pair("month:", monthly(r.unreimbmed1), monthly(r.unreimbmed2));
-  text("\\pard \\tx4800", "\\plain\\f0\\fs18  Prior Court-Ordered Child\\tab Prior Court-Ordered Child\\par");
-  text("\\pard \\tx4800", "\\plain\\f0\\fs18  Support or Alimony\\tab Support or Alimony\\par");
-  pair("Obligation (if paid):", monthly(readAmount(r.priorcs1.get()) + readAmount(r.priorss1.get())),
-       monthly(readAmount(r.priorcs2.get()) + readAmount(r.priorss2.get())));
-  text("\\pard \\tx4800", "\\plain\\f0\\fs18  Prior Court-Ordered Medical\\tab Prior Court-Ordered Medical\\par");
-  pair("Support (if paid):", monthly(r.priorms1), monthly(r.priorms2));
+  const ParentValues noncustodial = parentValues(c_.caserecord, c_.calcstate, Which::Noncustodial),
+                     custodial = parentValues(c_.caserecord, c_.calcstate, Which::Custodial);
+  for (const ParentRow& row : kForm2DeductionRows) {
+    // The caption's lines but its last stand above the row, in both columns.
+    std::string_view caption = row.caption;
+    for (std::size_t end = caption.find('\n'); end != std::string_view::npos; end = caption.find('\n')) {
+      const std::string above(caption.substr(0, end));
+      text("\\pard \\tx4800", "\\plain\\f0\\fs18  " + above + "\\tab " + above + "\\par");
+      caption.remove_prefix(end + 1);
+    }
+    pair(caption, monthly(rowAmount(row, noncustodial)), monthly(rowAmount(row, custodial)));
+  }
   // Not symmetric: the custodial column carries the net child care expense.
   text("\\pard \\tx4800", "\\plain\\f0\\fs18  Qualified Additional\\tab Actual Child Care Expense\\par");
   text("\\pard \\tqr\\tx4400\\tx4800", "\\plain\\f0\\fs18  Dependents Deduction:\\tab " + monthly(s.add1) +

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "calc/inputpages.h"
-#include "calc/ui/quietly.h"
+#include "toolkit/quietly.h"
 #include "common/textfile.h"
 #include "common/settingsfiles.h"
 #include "toolkit/activation.h"

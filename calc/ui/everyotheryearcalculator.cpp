@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 
-#include "calc/ui/quietly.h"
+#include "toolkit/quietly.h"
 #include "calc/ui/scenarioboxes.h"
 #include "common/settingsfiles.h"
 #include "toolkit/activation.h"

@@ -8,7 +8,7 @@
 #include <QPalette>
 
 #include "calc/inputpages.h"
-#include "calc/ui/quietly.h"
+#include "toolkit/quietly.h"
 #include "common/settingsfiles.h"
 #include "toolkit/activation.h"
 #include "toolkit/binding.h"

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "calc/ui/quietly.h"
+#include "toolkit/quietly.h"
 #include "calc/ui/scenarioboxes.h"
 #include "common/outsidedocuments.h"
 #include "toolkit/activation.h"

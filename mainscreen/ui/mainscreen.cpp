@@ -9,8 +9,11 @@
 #include <cctype>
 #include <cstdio>
 #include <exception>
+#include <span>
+#include <string_view>
 
 #include "common/format.h"
+#include "common/parentfields.h"
 #include "common/textfile.h"
 #include "clientfiles/clientfolder.h"
 #include "common/settingsfiles.h"
@@ -81,6 +84,48 @@ void step(F&& f) {
   }
 }
 
+// Each parent's boxes that a load empties, by their names in the per-parent table, in the
+// order in which they are emptied: the names and incomes a pair at a time, then the
+// deductions and the other income one parent after the other.
+constexpr ParentValue kEmptiedInPairs[] = {ParentValue::name, ParentValue::wage, ParentValue::selfemp,
+                                           ParentValue::alimony, ParentValue::interest};
+constexpr ParentValue kEmptiedDeductions[] = {ParentValue::uniondues, ParentValue::pension, ParentValue::medins,
+                                              ParentValue::unreimbmed, ParentValue::priorcs, ParentValue::priorss,
+                                              ParentValue::priorms, ParentValue::ccexpense};
+constexpr ParentValue kEmptiedOtherIncome[] = {ParentValue::otherdesca, ParentValue::otheramounta,
+                                               ParentValue::otherdescb, ParentValue::otheramountb};
+// The main screen's other values of a parent, which the load sets to their defaults below.
+constexpr ParentValue kGivenDefaults[] = {
+    ParentValue::qadc,         ParentValue::dependents,   ParentValue::aged,           ParentValue::blind,
+    ParentValue::filingstatus, ParentValue::ccchildren,   ParentValue::otherfedtaxa,   ParentValue::otherstatetaxa,
+    ParentValue::otherficaa,   ParentValue::otherfedtaxb, ParentValue::otherstatetaxb, ParentValue::otherficab};
+
+constexpr std::string_view kMainScreenFields[] = {
+#define NVQ_NAME(name, type, line, control) #name,
+    NVQ_CASE_FIELDS_FORM1(NVQ_NAME)
+#undef NVQ_NAME
+};
+
+template <std::size_t N>
+constexpr bool listed(const ParentValue (&list)[N], ParentValue v) {
+  return std::ranges::find(list, v) != std::end(list);
+}
+constexpr bool emptied(ParentValue v) {
+  return listed(kEmptiedInPairs, v) || listed(kEmptiedDeductions, v) || listed(kEmptiedOtherIncome, v);
+}
+// A value of the main screen is emptied, as text, or given its default; the load leaves the
+// other windows' values alone.
+constexpr bool resetAsItShould(ParentValue v, std::string_view field) {
+  const bool mine = std::ranges::find(kMainScreenFields, field) != std::end(kMainScreenFields);
+  if (!mine) return !emptied(v) && !listed(kGivenDefaults, v);
+  return emptied(v) ? isTextValue(v) && !listed(kGivenDefaults, v) : listed(kGivenDefaults, v);
+}
+#define NVQ_RESET(name, nc, c)                          \
+  static_assert(resetAsItShould(ParentValue::name, #nc), \
+                "the load resets the main screen's " #nc " and only them: emptied or given a default");
+NVQ_PARENT_CASE_FIELDS(NVQ_RESET)
+#undef NVQ_RESET
+
 }  // namespace
 
 MainScreen::MainScreen(ProgramServices services, WindowSeams seams, QWidget* parent)
@@ -136,14 +181,13 @@ bool MainScreen::load(const std::string& startupFirmName, std::function<void()> 
   // Every input to its default; the check boxes hold theirs already, so none of their
   // clicks runs here.
   step([&] {
-    for (Text* t : {&r.name1, &r.name2, &r.wage1, &r.wage2, &r.selfemp1, &r.selfemp2, &r.alimony1,
-                    &r.alimony2, &r.interest1, &r.interest2, &r.uniondues1, &r.pension1, &r.medins1,
-                    &r.unreimbmed1, &r.priorcs1, &r.priorss1, &r.priorms1, &r.ccexpense1,
-                    &r.uniondues2, &r.pension2, &r.medins2, &r.unreimbmed2, &r.priorcs2, &r.priorss2,
-                    &r.priorms2, &r.ccexpense2, &r.otherdesca1, &r.otheramounta1, &r.otherdescb1,
-                    &r.otheramountb1, &r.otherdesca2, &r.otheramounta2, &r.otherdescb2,
-                    &r.otheramountb2})
-      *t = "";
+    constexpr Which kParents[] = {Which::Noncustodial, Which::Custodial};
+    for (ParentValue v : kEmptiedInPairs)
+      for (Which parent : kParents) parentField(r, v, parent).setText("");
+    for (std::span<const ParentValue> group :
+         {std::span<const ParentValue>(kEmptiedDeductions), std::span<const ParentValue>(kEmptiedOtherIncome)})
+      for (Which parent : kParents)
+        for (ParentValue v : group) parentField(r, v, parent).setText("");
     r.qadc1 = "0";
     r.qadc2 = "0";
     r.dependents1 = "0";

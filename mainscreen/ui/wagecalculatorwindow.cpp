@@ -12,6 +12,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/keypreview.h"
 #include "toolkit/layout.h"
+#include "toolkit/quietly.h"
 #include "toolkit/twips.h"
 
 namespace nvq {
@@ -180,12 +181,11 @@ void WageCalculatorWindow::ccolors() {
 }
 
 void WageCalculatorWindow::activation() {
-  try {
+  quietly([this] {
     if (mainScreenCorner)
       move(mainScreenCorner() + QPoint(twips::toPixelsX(kOffsetRight), twips::toPixelsY(kOffsetDown)));
     ccolors();
-  } catch (...) {
-  }
+  });
 }
 
 }  // namespace nvq

@@ -11,6 +11,7 @@ namespace nvq::testing {
 namespace {
 
 const std::string CRLF = "\r\n";
+const std::string TWO = "\\pard \\tqr\\tx5000\\tqr\\tx7500";
 
 TEST(AnalysisValue, IsTheAmountInTwelveCharacters) {
   EXPECT_EQ(analysisValue(1234.5), "     1234.50");
@@ -94,6 +95,37 @@ const AnalysisCase kCases[] = {
       "\\par" + CRLF + "\\par" + CRLF + "}"},
      {"No unusual information", "Extraordinary visition", "not provided", "Minimum Child Support", "Override",
       "Phaseout", "automatic update"}},
+
+    // The deductions entered for each parent, a row each, in the report's order.
+    {"EnteredDeductionsEachOnTheirRow",
+     [](AnalysisFixture& f) {
+       f.caserecord.uniondues1 = "120";
+       f.caserecord.uniondues2 = "20";
+       f.caserecord.pension1 = "240";
+       f.caserecord.pension2 = "40";
+       f.caserecord.medins1 = "360";
+       f.caserecord.medins2 = "60";
+       f.caserecord.unreimbmed1 = "12";
+       f.caserecord.unreimbmed2 = "2";
+       f.caserecord.priorcs1 = "600";
+       f.caserecord.priorcs2 = "100";
+       f.caserecord.priorss1 = "1200";
+       f.caserecord.priorss2 = "200";
+       f.caserecord.priorms1 = "2400";
+       f.caserecord.priorms2 = "400";
+       f.caserecord.ccexpense1 = "3000";
+       f.caserecord.ccexpense2 = "300";
+     },
+     {TWO +
+      "Union Dues\\tab       120.00\\tab        20.00\\par" +
+      CRLF + TWO + "Mandatory Pension\\tab       240.00\\tab        40.00\\par" +
+      CRLF + TWO + "Medical Insurance\\tab       360.00\\tab        60.00\\par" +
+      CRLF + TWO + "Actual Medical Support Paid\\tab        12.00\\tab         2.00\\par" +
+      CRLF + TWO + "Child Support\\tab       600.00\\tab       100.00\\par" +
+      CRLF + TWO + "Spousal Support\\tab      1200.00\\tab       200.00\\par" +
+      CRLF + TWO + "Medical Support\\tab      2400.00\\tab       400.00\\par" +
+      CRLF + TWO + "Child Care Expenses\\tab      3000.00\\tab       300.00\\par"},
+     {}},
 
     {"LockedCreditsStopThePasses",
      [](AnalysisFixture& f) { f.caserecord.lockcredits = 1; },

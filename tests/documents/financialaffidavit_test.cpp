@@ -12,6 +12,8 @@ const std::string CRLF = "\r\n";
 const std::string RULE = "\\plain\\f0\\fs20" + std::string(91, '_') + "\\par";
 const std::string CATEGORY = "\\pard \\tx3440\\tx4000\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200";
 const std::string ROW = "\\pard \\tx4000\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200";
+// A deduction row of an income block, up to its amount.
+const std::string DEDUCTION = "\\pard \\tqr\\tx2300\\tx2450" + CRLF + "\\plain\\f0\\fs20\\tab ";
 
 struct PieceCase {
   const char* name;
@@ -147,6 +149,24 @@ const PieceCase kCases[] = {
           "\\par\\par" + CRLF + "\\pard \\tx360" + CRLF + "\\plain\\f0\\fs20 C.\\tab Residential Arrangements",
       "\\plain\\f0\\fs20\\tab   Mother\\par\\par"},
      {"\\tab Zero\\par"}},
+    // The deductions entered on the main screen, a twelfth of each a row, in the affidavit's
+    // order; two of the prior obligations share a row.
+    {"EnteredDeductionsEachOnTheirRow", false,
+     [](AffidavitFixture& f) {
+       f.caserecord.uniondues1 = "120";
+       f.caserecord.pension1 = "240";
+       f.caserecord.medins1 = "360";
+       f.caserecord.unreimbmed1 = "12";
+       f.caserecord.priorcs1 = "600";
+       f.caserecord.priorss1 = "1200";
+       f.caserecord.priorms1 = "2400";
+     },
+     {DEDUCTION + "20.00\\tab Mandatory Pension Deduction\\par" + CRLF + DEDUCTION + "10.00\\tab Union Dues\\par" + CRLF +
+      DEDUCTION + "30.00\\tab Dependent Health Insurance\\par" + CRLF + DEDUCTION +
+      "1.00\\tab Actual Medical Support Paid\\par" + CRLF + DEDUCTION +
+      "150.00\\tab Prior obligation of child/spouse support paid\\par" + CRLF + DEDUCTION +
+      "200.00\\tab Prior obligation of medical support\\par"},
+     {}},
     // Texts too wide for their columns wrap inside them; the amounts stay on the last line.
     {"LongTextsWrapInsideTheirColumns", false,
      [](AffidavitFixture& f) {

@@ -11,6 +11,8 @@ namespace nvq::testing {
 namespace {
 
 const std::string CRLF = "\r\n";
+// A row of the two parents' columns, up to its text.
+const std::string TWO = R"(\pard \tqr\tx4400\tx4800\tqr\tx9100)";
 
 // The fake calculation's support and percentage follow the number of support children,
 // so each fewer-children run shows figures of its own.
@@ -96,6 +98,38 @@ const PieceCase kCases[] = {
       R"(  **Child Support Recovery Unit is not required to obtain signatures\par)" + CRLF +
           R"(\plain\f0\fs10 Prepared by Drussel & Karvey\par)" + CRLF + "}"},
      {"VIII-c.", "(minimum)", "per week", "X.   Uncovered", "20% of gross"}},
+
+    // The deductions entered for each parent, a twelfth of each in both columns; a caption
+    // of several lines stands above its row, and two of the prior obligations share a row.
+    {"EnteredDeductionsUnderTheirCaptions",
+     [](Form2Fixture& f) {
+       f.caserecord.uniondues1 = "120";
+       f.caserecord.uniondues2 = "12";
+       f.caserecord.pension1 = "240";
+       f.caserecord.pension2 = "24";
+       f.caserecord.medins1 = "360";
+       f.caserecord.medins2 = "36";
+       f.caserecord.unreimbmed1 = "48";
+       f.caserecord.unreimbmed2 = "12";
+       f.caserecord.priorcs1 = "600";
+       f.caserecord.priorcs2 = "60";
+       f.caserecord.priorss1 = "1200";
+       f.caserecord.priorss2 = "120";
+       f.caserecord.priorms1 = "2400";
+       f.caserecord.priorms2 = "240";
+     },
+     {R"(\plain\f0\fs18  Union Dues:\tab 10.00\tab Union Dues:\tab 1.00\par\par)" + CRLF + TWO +
+      R"(\plain\f0\fs18  Mandatory Pension:\tab 20.00\tab Mandatory Pension:\tab 2.00\par\par)" + CRLF + TWO +
+      R"(\plain\f0\fs18  Health Insurance Premium\tab 30.00\tab Health Insurance Premium\tab 3.00\par\par)" + CRLF +
+      R"(\pard \tx4800\plain\f0\fs18  Parent's unreimbursed medical\tab Parent's unreimbursed medical\par)" + CRLF +
+      R"(\pard \tx4800\plain\f0\fs18  expenses not to exceed $25 per \tab expenses not to exceed $25 per \par)" + CRLF +
+      TWO + R"(\plain\f0\fs18  month:\tab 4.00\tab month:\tab 1.00\par\par)" + CRLF +
+      R"(\pard \tx4800\plain\f0\fs18  Prior Court-Ordered Child\tab Prior Court-Ordered Child\par)" + CRLF +
+      R"(\pard \tx4800\plain\f0\fs18  Support or Alimony\tab Support or Alimony\par)" + CRLF + TWO +
+      R"(\plain\f0\fs18  Obligation (if paid):\tab 150.00\tab Obligation (if paid):\tab 15.00\par\par)" + CRLF +
+      R"(\pard \tx4800\plain\f0\fs18  Prior Court-Ordered Medical\tab Prior Court-Ordered Medical\par)" + CRLF + TWO +
+      R"(\plain\f0\fs18  Support (if paid):\tab 200.00\tab Support (if paid):\tab 20.00\par\par)"},
+     {}},
 
     {"OneChildHasNoFewerChildrenRun",
      [](Form2Fixture& f) { f.caserecord.childrenforsupport = "1"; },

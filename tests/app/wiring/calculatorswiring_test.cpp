@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "app/wiring/calculatorswiring.h"
-#include "mainscreenfixture.h"
+#include "mainscreen/ui/mainscreenfixture.h"
 
 using namespace nvq;
 using namespace nvq::testing;

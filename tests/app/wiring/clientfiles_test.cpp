@@ -16,7 +16,7 @@
 #include "common/textfile.h"
 #include "app/wiring/clientfilecommands.h"
 #include "mainscreen/ui/custodybuttons.h"
-#include "mainscreenfixture.h"
+#include "mainscreen/ui/mainscreenfixture.h"
 #include "support/filesafety.h"
 #include "support/scriptedfiledialogs.h"
 
