@@ -83,7 +83,7 @@ qreal twipsToUnitsX(qreal twips) { return twips * qt_defaultDpiX() / kTwipsPerIn
 qreal twipsToUnitsY(qreal twips) { return twips * qt_defaultDpiY() / kTwipsPerInch; }
 qreal unitsToTwipsX(qreal units) { return units * kTwipsPerInch / qt_defaultDpiX(); }
 
-void applyPageSetup(QTextDocument& doc, const PageSetup& setup) {
+void applyPageSetup(QTextDocument& doc, const PageSetup& setup, bool keepTogether) {
   doc.setPageSize(QSizeF(twipsToUnitsX(setup.paperWidth), twipsToUnitsY(setup.paperHeight)));
   // The root frame's margins are repeated on every page of a paginated document.
   QTextFrameFormat frame = doc.rootFrame()->frameFormat();
@@ -98,7 +98,7 @@ void applyPageSetup(QTextDocument& doc, const PageSetup& setup) {
   // wrap where the word processor wraps them.
   doc.setUseDesignMetrics(true);
   setWordProcessorMetrics(doc);
-  keepParagraphsWithNext(doc);
+  if (keepTogether) keepParagraphsWithNext(doc);
 }
 
 qreal wordProcessorLineTwips(const QFont& font) { return lineTwips(font); }

@@ -33,8 +33,9 @@ qreal twipsToUnitsY(qreal twips);
 qreal unitsToTwipsX(qreal units);
 
 // Makes the document paginated on the given paper with the given margins on every page,
-// so that pageCount() and print() give the real pages.
-void applyPageSetup(QTextDocument& doc, const PageSetup& setup);
+// so that pageCount() and print() give the real pages; without `keepTogether`, the caller
+// calls keepParagraphsWithNext before the pages are used.
+void applyPageSetup(QTextDocument& doc, const PageSetup& setup, bool keepTogether = true);
 
 // The block property of a paragraph that must stay on the page of the paragraph after it.
 constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 1;

@@ -453,7 +453,7 @@ PageSetup RtfInterpreter::run() {
 
 }  // namespace
 
-bool readRtfInto(const QByteArray& rtf, QTextDocument& doc, LoadResult* result) {
+bool readRtfInto(const QByteArray& rtf, QTextDocument& doc, LoadResult* result, PageLayout layout) {
   LoadResult local;
   LoadResult& r = result ? *result : local;
   r = LoadResult{};
@@ -493,7 +493,7 @@ bool readRtfInto(const QByteArray& rtf, QTextDocument& doc, LoadResult* result) 
     r.warnings << QStringLiteral(
         "Top and bottom margins too tall for a letter page were replaced by one inch each.");
   }
-  applyPageSetup(doc, page);
+  applyPageSetup(doc, page, layout == PageLayout::Now);
   doc.setUndoRedoEnabled(undo);
   r.ok = true;
   return true;

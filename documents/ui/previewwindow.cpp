@@ -14,14 +14,17 @@
 #include <QKeyEvent>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include "common/textfile.h"
 #include "documents/previewdocument.h"
 #include "documents/ui/printerlist.h"
 #include "toolkit/activation.h"
+#include "toolkit/paintnow.h"
 #include "toolkit/twips.h"
 #include "documents/viewsettings.h"
 #include "richtext/pagesetup.h"
@@ -44,6 +47,10 @@ void guarded(F&& f) {
   } catch (...) {
   }
 }
+
+// About the characters of the first page and a half of a worksheet: what a screen-sized
+// preview shows at first.
+constexpr int kFirstScreenful = 4000;
 
 constexpr int kZoomInLimit = 390;
 constexpr int kZoomOutLimit = 20;
@@ -163,30 +170,53 @@ void PreviewWindow::create() {
   created_ = true;
 }
 
-bool PreviewWindow::loadFile(const QString& path) {
+std::unique_ptr<QTextDocument> PreviewWindow::readFile(const QString& path, QByteArray& rtf) const {
   std::string bytes;
-  if (readFileInto(path.toStdString(), bytes, richtext::kLargestDocument) != ReadProblem::None) return false;
-  QByteArray data = QByteArray::fromStdString(bytes);
+  if (readFileInto(path.toStdString(), bytes, richtext::kLargestDocument) != ReadProblem::None) return nullptr;
+  rtf = QByteArray::fromStdString(bytes);
   auto doc = std::make_unique<QTextDocument>();
   doc->setUndoRedoEnabled(false);
-  if (!richtext::readRtfInto(data, *doc)) return false;
+  if (!richtext::readRtfInto(rtf, *doc, nullptr, richtext::PageLayout::Later)) return nullptr;
+  return doc;
+}
+
+void PreviewWindow::showDocument(std::unique_ptr<QTextDocument> doc, QByteArray rtf, const QString& path) {
+  // The first screenful keeps the glyphs its layout shaped, which its first paint would
+  // otherwise shape again; further on, text is shaped when it comes into view.
+  for (QTextBlock b = doc->begin(); b.isValid() && b.position() < kFirstScreenful; b = b.next())
+    b.layout()->setCacheEnabled(true);
+  richtext::keepParagraphsWithNext(*doc);
   TXTextControl1->setDocument(doc.get());
   doc_ = std::move(doc);
-  rtf_ = std::move(data);
+  rtf_ = std::move(rtf);
   path_ = path;
   // A new document shows in its own fonts until the activation says otherwise.
   viewingFont_.clear();
+}
+
+bool PreviewWindow::loadFile(const QString& path) {
+  QByteArray rtf;
+  std::unique_ptr<QTextDocument> doc = readFile(path, rtf);
+  if (!doc) return false;
+  showDocument(std::move(doc), std::move(rtf), path);
   return true;
 }
 
 bool PreviewWindow::showInPreview(const std::string& path, const std::string& fileName) {
   try {
     if (!created_) create();
-    if (!loadFile(QString::fromStdString(path))) return false;
+    const QString file = QString::fromStdString(path);
+    QByteArray rtf;
+    std::unique_ptr<QTextDocument> doc = readFile(file, rtf);
+    if (!doc) return false;
     setWindowTitle(QString::fromLatin1(kCaptionPrefix) + QString::fromStdString(fileName));
     showNormal();
     raise();
     activateWindow();
+    // The window manager maps the window while the pages are laid out; the first paint
+    // comes once both are done, with the new document.
+    sendToWindowSystem();
+    showDocument(std::move(doc), std::move(rtf), file);
     activation();
     return true;
   } catch (...) {

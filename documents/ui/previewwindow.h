@@ -124,6 +124,10 @@ class PreviewWindow : public QMainWindow, public DocumentViewer {
   // when the user gave no file.
   bool saveAsPdf();
   bool loadFile(const QString& path);
+  // The two halves of loadFile: the file read into a new document whose pages are not laid
+  // out yet (nullptr when it is not RTF), and that document laid out and shown.
+  std::unique_ptr<QTextDocument> readFile(const QString& path, QByteArray& rtf) const;
+  void showDocument(std::unique_ptr<QTextDocument> doc, QByteArray rtf, const QString& path);
   void applyViewingFont(const QString& name);
   void saveViewingFont();
   std::string settingsPath(const char* name) const { return programFolder_ + name; }
