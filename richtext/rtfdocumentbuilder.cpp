@@ -190,7 +190,8 @@ void DocumentBuilder::endParagraph(const ParaProps& para, const CharProps& mark)
   flush();
   const CharFormats markFormats = cachedCharFormat(mark);
   cursor_.setBlockFormat(endingBlockFormat(para, markFormats));
-  cursor_.setBlockCharFormat(markFormats.mark);
+  // The paragraph began with the mark of the one before; most paragraphs end with it too.
+  if (cursor_.blockCharFormat() != markFormats.mark) cursor_.setBlockCharFormat(markFormats.mark);
   cursor_.insertBlock(QTextBlockFormat(), markFormats.mark);
   blockHasText_ = false;
   breakBeforeBlock_ = false;
