@@ -29,6 +29,9 @@ struct LoadResult {
 // margins; nullptr when the text is not RTF.
 std::unique_ptr<QTextDocument> readRtf(const QByteArray& rtf, LoadResult* result = nullptr);
 
+// Whether readRtfInto takes the text as RTF: all it refuses is text that is not.
+bool isRtf(const QByteArray& rtf);
+
 // When the pages are laid out. Finding where paragraphs kept with the next one must start
 // a page lays out the whole document, most of the work of reading it.
 enum class PageLayout {

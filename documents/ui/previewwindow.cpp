@@ -170,10 +170,14 @@ void PreviewWindow::create() {
   created_ = true;
 }
 
-std::unique_ptr<QTextDocument> PreviewWindow::readFile(const QString& path, QByteArray& rtf) const {
+bool PreviewWindow::readRtfFile(const QString& path, QByteArray& rtf) {
   std::string bytes;
-  if (readFileInto(path.toStdString(), bytes, richtext::kLargestDocument) != ReadProblem::None) return nullptr;
+  if (readFileInto(path.toStdString(), bytes, richtext::kLargestDocument) != ReadProblem::None) return false;
   rtf = QByteArray::fromStdString(bytes);
+  return richtext::isRtf(rtf);
+}
+
+std::unique_ptr<QTextDocument> PreviewWindow::newDocument(const QByteArray& rtf) {
   auto doc = std::make_unique<QTextDocument>();
   doc->setUndoRedoEnabled(false);
   if (!richtext::readRtfInto(rtf, *doc, nullptr, richtext::PageLayout::Later)) return nullptr;
@@ -196,7 +200,8 @@ void PreviewWindow::showDocument(std::unique_ptr<QTextDocument> doc, QByteArray 
 
 bool PreviewWindow::loadFile(const QString& path) {
   QByteArray rtf;
-  std::unique_ptr<QTextDocument> doc = readFile(path, rtf);
+  if (!readRtfFile(path, rtf)) return false;
+  std::unique_ptr<QTextDocument> doc = newDocument(rtf);
   if (!doc) return false;
   showDocument(std::move(doc), std::move(rtf), path);
   return true;
@@ -207,15 +212,23 @@ bool PreviewWindow::showInPreview(const std::string& path, const std::string& fi
     if (!created_) create();
     const QString file = QString::fromStdString(path);
     QByteArray rtf;
-    std::unique_ptr<QTextDocument> doc = readFile(file, rtf);
-    if (!doc) return false;
+    if (!readRtfFile(file, rtf)) return false;
+    const QString caption = windowTitle();
     setWindowTitle(QString::fromLatin1(kCaptionPrefix) + QString::fromStdString(fileName));
+    const bool wasVisible = isVisible();
     showNormal();
     raise();
     activateWindow();
-    // The window manager maps the window while the pages are laid out; the first paint
-    // comes once both are done, with the new document.
+    // The window manager maps the window while the document is read and laid out in pages;
+    // the first paint comes once both are done, with the new document.
     sendToWindowSystem();
+    std::unique_ptr<QTextDocument> doc = newDocument(rtf);
+    if (!doc) {
+      // Not reached: the reader refuses only what is not RTF. Left as before all the same.
+      setWindowTitle(caption);
+      if (!wasVisible) hide();
+      return false;
+    }
     showDocument(std::move(doc), std::move(rtf), file);
     activation();
     return true;

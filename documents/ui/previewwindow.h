@@ -124,9 +124,11 @@ class PreviewWindow : public QMainWindow, public DocumentViewer {
   // when the user gave no file.
   bool saveAsPdf();
   bool loadFile(const QString& path);
-  // The two halves of loadFile: the file read into a new document whose pages are not laid
-  // out yet (nullptr when it is not RTF), and that document laid out and shown.
-  std::unique_ptr<QTextDocument> readFile(const QString& path, QByteArray& rtf) const;
+  // The steps of loadFile: the file read (false when it cannot be read or is not RTF), its
+  // text read into a new document whose pages are not laid out yet, and that document laid
+  // out and shown.
+  static bool readRtfFile(const QString& path, QByteArray& rtf);
+  static std::unique_ptr<QTextDocument> newDocument(const QByteArray& rtf);
   void showDocument(std::unique_ptr<QTextDocument> doc, QByteArray rtf, const QString& path);
   void applyViewingFont(const QString& name);
   void saveViewingFont();
