@@ -3,26 +3,17 @@
 // instruction count of one calculation comes from callgrind: it holds while other work
 // loads the machine, where the times do not.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define NVQ_HAVE_CALLGRIND 1
-#endif
 
 #include "calc/calcoutput.h"
 #include "calc/calculator.h"
 #include "calc/splitcustody.h"
 #include "mainscreen/reverse.h"
+#include "callgrindcount.h"
 
 namespace {
 
@@ -106,45 +97,17 @@ int countedCalcs() {
   CALLGRIND_TOGGLE_COLLECT;
   return c.dialogs.shown == 0 && c.output.amount.value_or(0) > 0 ? 0 : 2;
 #else
-  return 3;
+  return nvq::bench::kNoCallgrind;
 #endif
 }
 
 // The instructions of one calculation, schedule lookup and formatting included.
 void BM_CalcInstructions(benchmark::State& st) {
-  const std::string out = "/tmp/nvq-calc-callgrind." + std::to_string(getpid());
-  std::string self(4096, '\0');
-  self.resize(std::max<ssize_t>(0, readlink("/proc/self/exe", self.data(), self.size())));
-  std::vector<std::string> args = {"valgrind", "-q", "--tool=callgrind", "--collect-atstart=no",
-                                   "--callgrind-out-file=" + out, self, kCountFlag};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
   double perCalc = 0;
   for (auto _ : st) {
-    pid_t pid = 0;
-    int status = 0;
-    if (posix_spawnp(&pid, "valgrind", nullptr, nullptr, argv.data(), environ) != 0 ||
-        waitpid(pid, &status, 0) != pid) {
-      st.SkipWithError("valgrind could not be started");
-      return;
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      st.SkipWithError(WIFEXITED(status) && WEXITSTATUS(status) == 3
-                           ? "built without valgrind/callgrind.h"
-                           : "the counted calculations failed");
-      return;
-    }
-    std::ifstream in(out);
-    std::string line;
-    long long total = -1;
-    while (std::getline(in, line))
-      if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) total = std::atoll(line.c_str() + line.find(':') + 1);
-    std::remove(out.c_str());
-    if (total <= 0) {
-      st.SkipWithError("callgrind counted nothing");
-      return;
-    }
+    std::string why;
+    const long long total = nvq::bench::countedInstructions(kCountFlag, why);
+    if (total <= 0) return st.SkipWithError(why.c_str());
     perCalc = static_cast<double>(total) / kCountedCalcs;
   }
   st.counters["instructions"] = perCalc;

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -18,6 +19,7 @@
 #include "documents/ui/previewwindow.h"
 #include "documents/viewsettings.h"
 #include "documents/worksheetform1.h"
+#include "callgrindcount.h"
 #include "fullcase.h"
 #include "qtbenchmain.h"
 #include "xserver.h"
@@ -176,33 +178,91 @@ void BM_Form1BuiltAndShown(benchmark::State& state) {
 }
 BENCHMARK(BM_Form1BuiltAndShown)->Unit(benchmark::kMillisecond);
 
+// The window as the menu finds it again: hidden, the document file gone.
+void hideForm1(Documents& d) {
+  d.window->hide();
+  QApplication::processEvents();
+  std::filesystem::remove(d.folder / "~form1.tmp");
+}
+
+// Worksheet Form 1 from the menu until its first page has been painted and the X server
+// has it (no server off X); false when it was not shown and painted.
+bool showForm1(Documents& d, nvq::WorksheetForm1& form1, const nvq::bench::PaintCounter& counter) {
+  const int before = counter.paints;
+  form1.doform1();
+  for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+       counter.paints == before && std::chrono::steady_clock::now() < until;)
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  nvq::bench::serverRoundTrip();
+  return counter.paints != before && d.window->isVisible() && d.window->TXTextControl1->pageCount() >= 2;
+}
+
+void countPaints(Documents& d, nvq::bench::PaintCounter& counter) {
+  d.window->TXTextControl1->installEventFilter(&counter);
+  if (QWidget* port = d.window->TXTextControl1->findChild<QWidget*>("qt_scrollarea_viewport"))
+    port->installEventFilter(&counter);
+}
+
 // The same until the user sees it: the first page painted and the X server done with it
 // (on the private Xvfb with openbox), the window mapped afresh each time as from the menu.
 void BM_Form1BuiltShownAndPainted(benchmark::State& state) {
   Documents d;
   nvq::WorksheetForm1 form1(d.context);
   nvq::bench::PaintCounter counter;
-  d.window->TXTextControl1->installEventFilter(&counter);
-  if (QWidget* port = d.window->TXTextControl1->findChild<QWidget*>("qt_scrollarea_viewport"))
-    port->installEventFilter(&counter);
+  countPaints(d, counter);
   for (auto _ : state) {
     state.PauseTiming();
-    d.window->hide();
-    QApplication::processEvents();
-    std::filesystem::remove(d.folder / "~form1.tmp");
-    const int before = counter.paints;
+    hideForm1(d);
     state.ResumeTiming();
-    form1.doform1();
-    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-         counter.paints == before && std::chrono::steady_clock::now() < until;)
-      QApplication::processEvents(QEventLoop::AllEvents, 5);
-    nvq::bench::serverRoundTrip();
-    if (counter.paints == before || !d.window->isVisible() || d.window->TXTextControl1->pageCount() < 2)
-      return state.SkipWithError("Worksheet Form 1 was not shown and painted");
+    if (!showForm1(d, form1, counter)) return state.SkipWithError("Worksheet Form 1 was not shown and painted");
   }
   state.counters["pages"] = d.window->TXTextControl1->pageCount();
 }
 BENCHMARK(BM_Form1BuiltShownAndPainted)->Unit(benchmark::kMillisecond);
+
+constexpr const char* kCountFlag = "--count-form1-instructions";
+constexpr int kCountedForms = 10;
+
+// Run under callgrind by BM_Form1Instructions, offscreen: two worksheets first (fonts
+// loaded, glyphs cached, the program's first calls bound), then only the counted ones from
+// the menu until the first page is painted are collected.
+int countedForms() {
+#ifdef NVQ_HAVE_CALLGRIND
+  int argc = 1;
+  char name[] = "preview_bench";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  Documents d;
+  nvq::WorksheetForm1 form1(d.context);
+  nvq::bench::PaintCounter counter;
+  countPaints(d, counter);
+  for (int i = 0; i < 2 + kCountedForms; ++i) {
+    hideForm1(d);
+    if (i >= 2) CALLGRIND_TOGGLE_COLLECT;
+    const bool shown = showForm1(d, form1, counter);
+    if (i >= 2) CALLGRIND_TOGGLE_COLLECT;
+    if (!shown) return 2;
+  }
+  return 0;
+#else
+  return nvq::bench::kNoCallgrind;
+#endif
+}
+
+// The instructions of one Worksheet Form 1 from the menu until its first page is painted,
+// offscreen: the process's own work, which the times above share with the X server and
+// the window manager.
+void BM_Form1Instructions(benchmark::State& state) {
+  double perForm = 0;
+  for (auto _ : state) {
+    std::string why;
+    const long long total = nvq::bench::countedInstructions(kCountFlag, why, {"QT_QPA_PLATFORM=offscreen"});
+    if (total <= 0) return state.SkipWithError(why.c_str());
+    perForm = static_cast<double>(total) / kCountedForms;
+  }
+  state.counters["instructions"] = perForm;
+}
+BENCHMARK(BM_Form1Instructions)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The financial affidavit of a case whose 22 lists hold `range(0)` items in all: it should
 // grow no faster than the items.
@@ -225,4 +285,6 @@ BENCHMARK(BM_FinancialAffidavitShown)->Arg(2200)->Arg(5500)->Arg(11000)->Arg(220
 
 }  // namespace
 
-NVQ_QT_BENCHMARK_MAIN()
+NVQ_QT_BENCHMARK_MAIN_WITH([](int argc, char** argv) {
+  return argc == 2 && std::strcmp(argv[1], kCountFlag) == 0 ? countedForms() : -1;
+})

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 // The resolution QTextDocument lays out at when it paints on no particular device; our
@@ -82,7 +83,7 @@ qreal twipsToUnitsX(qreal twips) { return twips * qt_defaultDpiX() / kTwipsPerIn
 qreal twipsToUnitsY(qreal twips) { return twips * qt_defaultDpiY() / kTwipsPerInch; }
 qreal unitsToTwipsX(qreal units) { return units * kTwipsPerInch / qt_defaultDpiX(); }
 
-void applyPageSetup(QTextDocument& doc, const PageSetup& setup) {
+void applyPageSetup(QTextDocument& doc, const PageSetup& setup, bool keepTogether) {
   doc.setPageSize(QSizeF(twipsToUnitsX(setup.paperWidth), twipsToUnitsY(setup.paperHeight)));
   // The root frame's margins are repeated on every page of a paginated document.
   QTextFrameFormat frame = doc.rootFrame()->frameFormat();
@@ -97,8 +98,11 @@ void applyPageSetup(QTextDocument& doc, const PageSetup& setup) {
   // wrap where the word processor wraps them.
   doc.setUseDesignMetrics(true);
   setWordProcessorMetrics(doc);
-  keepParagraphsWithNext(doc);
+  if (keepTogether) keepParagraphsWithNext(doc);
 }
+
+qreal wordProcessorLineTwips(const QFont& font) { return lineTwips(font); }
+qreal wordProcessorLetterSpacing(const QFont& font) { return 100 * trueWidthFactor(font); }
 
 void setWordProcessorMetrics(QTextDocument& doc) {
   const QFont base = doc.defaultFont();
@@ -106,23 +110,40 @@ void setWordProcessorMetrics(QTextDocument& doc) {
   edit.beginEditBlock();
   struct Run {
     int start, end;
-    qreal factor;
+    qreal spacing;
   };
   std::vector<Run> runs;
+  // What one character format asks for, by its index in the document: a document uses a
+  // handful of formats over and over, and a font's metrics are looked up by its name.
+  struct Wanted {
+    qreal twips;
+    qreal spacing;
+    bool spaced;  // the format already has that spacing
+  };
+  std::unordered_map<int, Wanted> wanted;
+  auto wantedFor = [&](int index, const QTextCharFormat& format) -> const Wanted& {
+    auto found = wanted.find(index);
+    if (found == wanted.end()) {
+      const QFont font = format.font().resolve(base);
+      const qreal spacing = wordProcessorLetterSpacing(font);
+      found = wanted
+                  .emplace(index, Wanted{lineTwips(font), spacing,
+                                         qAbs(format.fontLetterSpacing() - spacing) <= 0.01 &&
+                                             format.fontLetterSpacingType() == QFont::PercentageSpacing})
+                  .first;
+    }
+    return found->second;
+  };
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     qreal twips = 0;  // the tallest line of the paragraph's characters
-    auto consider = [&](const QFont& font) { twips = std::max(twips, lineTwips(font)); };
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       if (!fragment.isValid() || fragment.length() == 0) continue;
-      const QFont font = fragment.charFormat().font().resolve(base);
-      consider(font);
-      const qreal factor = trueWidthFactor(font);
-      if (qAbs(fragment.charFormat().fontLetterSpacing() - 100 * factor) > 0.01 ||
-          fragment.charFormat().fontLetterSpacingType() != QFont::PercentageSpacing)
-        runs.push_back({fragment.position(), fragment.position() + fragment.length(), factor});
+      const Wanted& w = wantedFor(fragment.charFormatIndex(), fragment.charFormat());
+      twips = std::max(twips, w.twips);
+      if (!w.spaced) runs.push_back({fragment.position(), fragment.position() + fragment.length(), w.spacing});
     }
-    if (twips == 0) consider(b.charFormat().font().resolve(base));
+    if (twips == 0) twips = lineTwips(b.charFormat().font().resolve(base));
     const qreal height = twipsToUnitsY(twips);
     QTextBlockFormat f = b.blockFormat();
     if (f.lineHeightType() == QTextBlockFormat::FixedHeight && qFuzzyCompare(f.lineHeight(), height)) continue;
@@ -133,7 +154,7 @@ void setWordProcessorMetrics(QTextDocument& doc) {
   for (const Run& run : runs) {
     QTextCharFormat spacing;
     spacing.setFontLetterSpacingType(QFont::PercentageSpacing);
-    spacing.setFontLetterSpacing(100 * run.factor);
+    spacing.setFontLetterSpacing(run.spacing);
     edit.setPosition(run.start);
     edit.setPosition(run.end, QTextCursor::KeepAnchor);
     edit.mergeCharFormat(spacing);

@@ -5,6 +5,7 @@
 #include <QTextFormat>
 #include <QtGlobal>
 
+class QFont;
 class QPagedPaintDevice;
 class QTextDocument;
 
@@ -32,8 +33,9 @@ qreal twipsToUnitsY(qreal twips);
 qreal unitsToTwipsX(qreal units);
 
 // Makes the document paginated on the given paper with the given margins on every page,
-// so that pageCount() and print() give the real pages.
-void applyPageSetup(QTextDocument& doc, const PageSetup& setup);
+// so that pageCount() and print() give the real pages; without `keepTogether`, the caller
+// calls keepParagraphsWithNext before the pages are used.
+void applyPageSetup(QTextDocument& doc, const PageSetup& setup, bool keepTogether = true);
 
 // The block property of a paragraph that must stay on the page of the paragraph after it.
 constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 1;
@@ -49,6 +51,13 @@ void keepParagraphsWithNext(QTextDocument& doc);
 // widths, which Qt rounds on the screen. Called by applyPageSetup, and again (before
 // keepParagraphsWithNext) whenever the text takes another font.
 void setWordProcessorMetrics(QTextDocument& doc);
+
+// What setWordProcessorMetrics gives text of one font (resolved against the document's
+// default font): its line height in twips, and the percentage letter spacing that sets its
+// characters at their true widths. The reader builds its text with them, so that the pass
+// after it finds the work done.
+qreal wordProcessorLineTwips(const QFont& font);
+qreal wordProcessorLetterSpacing(const QFont& font);
 
 // Prints every page of a document laid out by applyPageSetup onto letter paper, one
 // document page to one sheet at its real size (the device's own margins are not added on

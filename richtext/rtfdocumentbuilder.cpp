@@ -58,7 +58,7 @@ QString installedFontFamily(const QString& documentFamily) {
 }
 
 DocumentBuilder::DocumentBuilder(QTextDocument& doc, const DocumentTables& tables)
-    : doc_(doc), tables_(tables), cursor_(&doc) {
+    : doc_(doc), tables_(tables), cursor_(&doc), defaultFont_(doc.defaultFont()) {
   // One edit for the whole document: the document's bookkeeping after an edit runs once.
   cursor_.beginEditBlock();
 }
@@ -71,26 +71,43 @@ void DocumentBuilder::endEdit() {
   cursor_.endEditBlock();
 }
 
-const QTextCharFormat& DocumentBuilder::cachedCharFormat(const CharProps& props) {
+const DocumentBuilder::CharFormats& DocumentBuilder::cachedCharFormat(const CharProps& props) {
   if (charFormatsRevision_ != tables_.revision) {
     charFormats_.clear();
     charFormatsRevision_ = tables_.revision;
   }
-  for (const auto& [p, f] : charFormats_)
-    if (p == props) return f;
+  for (const CharFormats& f : charFormats_)
+    if (f.props == props) return f;
   if (charFormats_.size() >= kMostFormatsKept) charFormats_.clear();
-  charFormats_.emplace_back(props, charFormat(props));
-  return charFormats_.back().second;
+  CharFormats made{props, charFormat(props), {}, 0};
+  const QFont font = made.mark.font().resolve(defaultFont_);
+  made.text = made.mark;
+  made.text.setFontLetterSpacingType(QFont::PercentageSpacing);
+  made.text.setFontLetterSpacing(wordProcessorLetterSpacing(font));
+  made.lineTwips = wordProcessorLineTwips(font);
+  charFormats_.push_back(std::move(made));
+  return charFormats_.back();
 }
 
-QTextBlockFormat DocumentBuilder::cachedBlockFormat(const ParaProps& para) {
+QTextBlockFormat DocumentBuilder::withLineHeight(QTextBlockFormat f, qreal lineTwips) const {
+  f.setLineHeight(twipsToUnitsY(lineTwips), QTextBlockFormat::FixedHeight);
+  return f;
+}
+
+QTextBlockFormat DocumentBuilder::cachedBlockFormat(const ParaProps& para, qreal lineTwips) {
   // A break before the block is the builder's state, not the paragraph's: made apart.
-  if (breakBeforeBlock_) return blockFormat(para);
-  for (const auto& [p, f] : blockFormats_)
-    if (p == para) return f;
+  if (breakBeforeBlock_) return withLineHeight(blockFormat(para), lineTwips);
+  for (const BlockFormat& f : blockFormats_)
+    if (f.lineTwips == lineTwips && f.para == para) return f.format;
   if (blockFormats_.size() >= kMostFormatsKept) blockFormats_.clear();
-  blockFormats_.emplace_back(para, blockFormat(para));
-  return blockFormats_.back().second;
+  blockFormats_.push_back({para, lineTwips, withLineHeight(blockFormat(para), lineTwips)});
+  return blockFormats_.back().format;
+}
+
+QTextBlockFormat DocumentBuilder::endingBlockFormat(const ParaProps& para, const CharFormats& mark) {
+  const qreal twips = blockLineTwips_ > 0 ? blockLineTwips_ : mark.lineTwips;
+  blockLineTwips_ = 0;
+  return cachedBlockFormat(para, twips);
 }
 
 QTextCharFormat DocumentBuilder::charFormat(const CharProps& p) const {
@@ -162,17 +179,20 @@ void DocumentBuilder::addText(const QString& text, const CharProps& props) {
 
 void DocumentBuilder::flush() {
   if (run_.isEmpty()) return;
-  cursor_.insertText(run_, cachedCharFormat(runProps_));
+  const CharFormats& formats = cachedCharFormat(runProps_);
+  cursor_.insertText(run_, formats.text);
+  blockLineTwips_ = std::max(blockLineTwips_, formats.lineTwips);
   run_.clear();
 }
 
 void DocumentBuilder::endParagraph(const ParaProps& para, const CharProps& mark) {
   leaveFinishedTable();
   flush();
-  cursor_.setBlockFormat(cachedBlockFormat(para));
-  const QTextCharFormat markFormat = cachedCharFormat(mark);
-  cursor_.setBlockCharFormat(markFormat);
-  cursor_.insertBlock(QTextBlockFormat(), markFormat);
+  const CharFormats markFormats = cachedCharFormat(mark);
+  cursor_.setBlockFormat(endingBlockFormat(para, markFormats));
+  // The paragraph began with the mark of the one before; most paragraphs end with it too.
+  if (cursor_.blockCharFormat() != markFormats.mark) cursor_.setBlockCharFormat(markFormats.mark);
+  cursor_.insertBlock(QTextBlockFormat(), markFormats.mark);
   blockHasText_ = false;
   breakBeforeBlock_ = false;
   endedByPar_ = true;
@@ -193,6 +213,10 @@ void DocumentBuilder::tableParagraph(bool inTable, const TableRow& row) {
   const int columns = std::max<int>(1, static_cast<int>(row.cellRights.size()));
   flush();
   if (!table_) {
+    // The paragraph the table follows keeps its place before it, with its own height.
+    const qreal twips = blockLineTwips_ > 0 ? blockLineTwips_
+                                             : wordProcessorLineTwips(cursor_.blockCharFormat().font().resolve(defaultFont_));
+    cursor_.setBlockFormat(withLineHeight(cursor_.blockFormat(), twips));
     QTextTableFormat format;
     format.setBorder(0);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
@@ -221,6 +245,7 @@ void DocumentBuilder::tableParagraph(bool inTable, const TableRow& row) {
   rowEnded_ = false;
   cursor_ = table_->cellAt(tableRow_, 0).firstCursorPosition();
   blockHasText_ = false;
+  blockLineTwips_ = 0;
 }
 
 void DocumentBuilder::endCell(const ParaProps& para, const CharProps& mark) {
@@ -229,8 +254,9 @@ void DocumentBuilder::endCell(const ParaProps& para, const CharProps& mark) {
     return;
   }
   flush();
-  cursor_.setBlockFormat(cachedBlockFormat(para));
-  cursor_.setBlockCharFormat(cachedCharFormat(mark));
+  const CharFormats markFormats = cachedCharFormat(mark);
+  cursor_.setBlockFormat(endingBlockFormat(para, markFormats));
+  cursor_.setBlockCharFormat(markFormats.mark);
   blockHasText_ = false;
   if (tableColumn_ + 1 < table_->columns()) cursor_ = table_->cellAt(tableRow_, ++tableColumn_).firstCursorPosition();
 }
@@ -250,6 +276,7 @@ void DocumentBuilder::endRow(const TableRow& row) {
   cursor_ = table_->lastCursorPosition();
   cursor_.movePosition(QTextCursor::NextBlock);
   blockHasText_ = false;
+  blockLineTwips_ = 0;
   // The block after the table stays, also when the document ends there.
   endedByPar_ = false;
 }
@@ -269,8 +296,10 @@ void DocumentBuilder::finish(const ParaProps& para, const CharProps& mark) {
     endEdit();
     return;
   }
-  cursor_.setBlockFormat(blockFormat(para));
-  cursor_.setBlockCharFormat(charFormat(mark));
+  const CharFormats markFormats = cachedCharFormat(mark);
+  const qreal twips = blockLineTwips_ > 0 ? blockLineTwips_ : markFormats.lineTwips;
+  cursor_.setBlockFormat(withLineHeight(blockFormat(para), twips));
+  cursor_.setBlockCharFormat(markFormats.mark);
   endEdit();
 }
 

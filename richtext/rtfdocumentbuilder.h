@@ -3,6 +3,7 @@
 // RTF gives a paragraph its settings at its end (a \qc or \tx may come after the text),
 // so each block gets its format when its \par arrives.
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QTextCursor>
 #include <QTextFormat>
@@ -107,10 +108,23 @@ class DocumentBuilder {
   void leaveFinishedTable();
   // Ends the one edit the document is built in (at the end, or when the reading stops).
   void endEdit();
+  // A character format as the text and as a paragraph mark use it: the text is set at its
+  // font's true widths, and each line is as tall as the word processor makes it
+  // (setWordProcessorMetrics, which then finds nothing left to do).
+  struct CharFormats {
+    CharProps props;
+    QTextCharFormat mark;
+    QTextCharFormat text;
+    qreal lineTwips = 0;
+  };
   // The formats made so far: a document uses a handful of settings over and over, and
   // making a format (its font family above all) costs more than inserting the text.
-  const QTextCharFormat& cachedCharFormat(const CharProps& props);
-  QTextBlockFormat cachedBlockFormat(const ParaProps& para);
+  const CharFormats& cachedCharFormat(const CharProps& props);
+  QTextBlockFormat cachedBlockFormat(const ParaProps& para, qreal lineTwips);
+  // The block format of the paragraph that ends, its lines as tall as its tallest text's
+  // (its mark's, when it has none).
+  QTextBlockFormat endingBlockFormat(const ParaProps& para, const CharFormats& mark);
+  QTextBlockFormat withLineHeight(QTextBlockFormat f, qreal lineTwips) const;
 
   QTextDocument& doc_;
   const DocumentTables& tables_;
@@ -128,9 +142,16 @@ class DocumentBuilder {
   int headerRows_ = 0;
   bool headersOnly_ = true;  // no body row yet: a header row still counts
   bool inTableParagraph_ = false;
-  std::vector<std::pair<CharProps, QTextCharFormat>> charFormats_;
+  QFont defaultFont_;        // what the formats' fonts are resolved against
+  qreal blockLineTwips_ = 0;  // the tallest line of the text in the paragraph so far
+  std::vector<CharFormats> charFormats_;
   int charFormatsRevision_ = -1;
-  std::vector<std::pair<ParaProps, QTextBlockFormat>> blockFormats_;
+  struct BlockFormat {
+    ParaProps para;
+    qreal lineTwips;
+    QTextBlockFormat format;
+  };
+  std::vector<BlockFormat> blockFormats_;
 };
 
 }  // namespace nvq::richtext

@@ -453,15 +453,27 @@ PageSetup RtfInterpreter::run() {
 
 }  // namespace
 
-bool readRtfInto(const QByteArray& rtf, QTextDocument& doc, LoadResult* result) {
+namespace {
+// Where the document's group opens, after any blanks; npos when the text is not RTF.
+std::size_t rtfStart(std::string_view in) {
+  std::size_t start = 0;
+  while (start < in.size() && isBlank(in.substr(start, 1))) ++start;
+  return in.substr(start, 5) == "{\\rtf" ? start : std::string_view::npos;
+}
+}  // namespace
+
+bool isRtf(const QByteArray& rtf) {
+  return rtfStart(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size()))) != std::string_view::npos;
+}
+
+bool readRtfInto(const QByteArray& rtf, QTextDocument& doc, LoadResult* result, PageLayout layout) {
   LoadResult local;
   LoadResult& r = result ? *result : local;
   r = LoadResult{};
 
   std::string_view in(rtf.constData(), static_cast<std::size_t>(rtf.size()));
-  std::size_t start = 0;
-  while (start < in.size() && isBlank(in.substr(start, 1))) ++start;
-  if (in.substr(start, 5) != "{\\rtf") {
+  const std::size_t start = rtfStart(in);
+  if (start == std::string_view::npos) {
     r.error = QStringLiteral("This is not an RTF document.");
     return false;
   }
@@ -493,7 +505,7 @@ bool readRtfInto(const QByteArray& rtf, QTextDocument& doc, LoadResult* result) 
     r.warnings << QStringLiteral(
         "Top and bottom margins too tall for a letter page were replaced by one inch each.");
   }
-  applyPageSetup(doc, page);
+  applyPageSetup(doc, page, layout == PageLayout::Now);
   doc.setUndoRedoEnabled(undo);
   r.ok = true;
   return true;

@@ -29,9 +29,22 @@ struct LoadResult {
 // margins; nullptr when the text is not RTF.
 std::unique_ptr<QTextDocument> readRtf(const QByteArray& rtf, LoadResult* result = nullptr);
 
+// Whether readRtfInto takes the text as RTF: all it refuses is text that is not.
+bool isRtf(const QByteArray& rtf);
+
+// When the pages are laid out. Finding where paragraphs kept with the next one must start
+// a page lays out the whole document, most of the work of reading it.
+enum class PageLayout {
+  Now,
+  // Left to the caller, who calls keepParagraphsWithNext before the pages are used: the
+  // preview asks the window system to show its window first.
+  Later,
+};
+
 // Replaces the content and page setup of doc with the RTF text. On failure doc is left
 // as it was.
-bool readRtfInto(const QByteArray& rtf, QTextDocument& doc, LoadResult* result = nullptr);
+bool readRtfInto(const QByteArray& rtf, QTextDocument& doc, LoadResult* result = nullptr,
+                 PageLayout layout = PageLayout::Now);
 
 // No document of the program comes near this; a larger file is not read.
 inline constexpr std::size_t kLargestDocument = 64u * 1024 * 1024;

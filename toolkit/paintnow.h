@@ -9,4 +9,8 @@ namespace nvq {
 // sends it to the window system without waiting for the end of the event.
 void paintNow(QWidget* control);
 
+// Sends the requests waiting in the connection to the window system now (a window to map,
+// an image painted), so that it works on them while the program goes on with other work.
+void sendToWindowSystem();
+
 }  // namespace nvq

@@ -14,14 +14,17 @@
 #include <QKeyEvent>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include "common/textfile.h"
 #include "documents/previewdocument.h"
 #include "documents/ui/printerlist.h"
 #include "toolkit/activation.h"
+#include "toolkit/paintnow.h"
 #include "toolkit/twips.h"
 #include "documents/viewsettings.h"
 #include "richtext/pagesetup.h"
@@ -44,6 +47,10 @@ void guarded(F&& f) {
   } catch (...) {
   }
 }
+
+// About the characters of the first page and a half of a worksheet: what a screen-sized
+// preview shows at first.
+constexpr int kFirstScreenful = 4000;
 
 constexpr int kZoomInLimit = 390;
 constexpr int kZoomOutLimit = 20;
@@ -163,30 +170,66 @@ void PreviewWindow::create() {
   created_ = true;
 }
 
-bool PreviewWindow::loadFile(const QString& path) {
+bool PreviewWindow::readRtfFile(const QString& path, QByteArray& rtf) {
   std::string bytes;
   if (readFileInto(path.toStdString(), bytes, richtext::kLargestDocument) != ReadProblem::None) return false;
-  QByteArray data = QByteArray::fromStdString(bytes);
+  rtf = QByteArray::fromStdString(bytes);
+  return richtext::isRtf(rtf);
+}
+
+std::unique_ptr<QTextDocument> PreviewWindow::newDocument(const QByteArray& rtf) {
   auto doc = std::make_unique<QTextDocument>();
   doc->setUndoRedoEnabled(false);
-  if (!richtext::readRtfInto(data, *doc)) return false;
+  if (!richtext::readRtfInto(rtf, *doc, nullptr, richtext::PageLayout::Later)) return nullptr;
+  return doc;
+}
+
+void PreviewWindow::showDocument(std::unique_ptr<QTextDocument> doc, QByteArray rtf, const QString& path) {
+  // The first screenful keeps the glyphs its layout shaped, which its first paint would
+  // otherwise shape again; further on, text is shaped when it comes into view.
+  for (QTextBlock b = doc->begin(); b.isValid() && b.position() < kFirstScreenful; b = b.next())
+    b.layout()->setCacheEnabled(true);
+  richtext::keepParagraphsWithNext(*doc);
   TXTextControl1->setDocument(doc.get());
   doc_ = std::move(doc);
-  rtf_ = std::move(data);
+  rtf_ = std::move(rtf);
   path_ = path;
   // A new document shows in its own fonts until the activation says otherwise.
   viewingFont_.clear();
+}
+
+bool PreviewWindow::loadFile(const QString& path) {
+  QByteArray rtf;
+  if (!readRtfFile(path, rtf)) return false;
+  std::unique_ptr<QTextDocument> doc = newDocument(rtf);
+  if (!doc) return false;
+  showDocument(std::move(doc), std::move(rtf), path);
   return true;
 }
 
 bool PreviewWindow::showInPreview(const std::string& path, const std::string& fileName) {
   try {
     if (!created_) create();
-    if (!loadFile(QString::fromStdString(path))) return false;
+    const QString file = QString::fromStdString(path);
+    QByteArray rtf;
+    if (!readRtfFile(file, rtf)) return false;
+    const QString caption = windowTitle();
     setWindowTitle(QString::fromLatin1(kCaptionPrefix) + QString::fromStdString(fileName));
+    const bool wasVisible = isVisible();
     showNormal();
     raise();
     activateWindow();
+    // The window manager maps the window while the document is read and laid out in pages;
+    // the first paint comes once both are done, with the new document.
+    sendToWindowSystem();
+    std::unique_ptr<QTextDocument> doc = newDocument(rtf);
+    if (!doc) {
+      // Not reached: the reader refuses only what is not RTF. Left as before all the same.
+      setWindowTitle(caption);
+      if (!wasVisible) hide();
+      return false;
+    }
+    showDocument(std::move(doc), std::move(rtf), file);
     activation();
     return true;
   } catch (...) {

@@ -127,6 +127,12 @@ class PreviewWindow : public QMainWindow, public DocumentViewer {
   // when the user gave no file.
   bool saveAsPdf();
   bool loadFile(const QString& path);
+  // The steps of loadFile: the file read (false when it cannot be read or is not RTF), its
+  // text read into a new document whose pages are not laid out yet, and that document laid
+  // out and shown.
+  static bool readRtfFile(const QString& path, QByteArray& rtf);
+  static std::unique_ptr<QTextDocument> newDocument(const QByteArray& rtf);
+  void showDocument(std::unique_ptr<QTextDocument> doc, QByteArray rtf, const QString& path);
   void applyViewingFont(const QString& name);
   void saveViewingFont();
   std::string settingsPath(const char* name) const { return programFolder_ + name; }

@@ -14,6 +14,7 @@
 #include <QTextTable>
 
 #include "richtext/pagesetup.h"
+#include "richtext/rtfdocumentbuilder.h"
 #include "richtext/rtfreader.h"
 #include "rtftest_support.h"
 
@@ -166,6 +167,58 @@ TEST(RtfLayout, KeptParagraphsGoOverTogether) {
   setWordProcessorMetrics(*doc);
   keepParagraphsWithNext(*doc);
   EXPECT_EQ(doc->pageCount(), 1);
+}
+
+// The builder sets the text as the word processor sets it while it builds: each run at its
+// font's true widths, each paragraph (a table cell's, an empty one's, the one a page break
+// opens) as tall as its tallest text or its mark, so that the pass over the whole document
+// after reading finds nothing left to change.
+TEST(RtfLayout, TheBuilderSetsTheWordProcessorsMetricsAsItBuilds) {
+  QTextDocument doc;
+  QFont base(QStringLiteral("Liberation Serif"));
+  base.setPointSizeF(12);
+  doc.setDefaultFont(base);
+  DocumentTables tables;
+  tables.fonts[0] = FontEntry{QStringLiteral("Times New Roman"), FontClass::Roman};
+  CharProps small, bold, tiny;
+  small.halfPoints = 20;
+  bold.halfPoints = 20;
+  bold.bold = true;
+  tiny.halfPoints = 6;
+  {
+    DocumentBuilder build(doc, tables);
+    ParaProps para;
+    para.tabs = {{360, TabKind::Left}, {8800, TabKind::Right}};
+    build.addText(QStringLiteral("Net Annual Income:"), bold);
+    build.addText(QStringLiteral("\t$39,724.75"), small);
+    build.endParagraph(para, small);
+    build.endParagraph(ParaProps{}, tiny);  // empty: as tall as its mark
+    build.addText(QStringLiteral("BIG"), CharProps{});
+    build.addText(QStringLiteral(" and small"), tiny);
+    build.pageBreak(ParaProps{}, small);
+    TableRow row;
+    row.cellRights = {2440, 4000};
+    build.tableParagraph(true, row);
+    build.addText(QStringLiteral("Loan"), small);
+    build.endCell(ParaProps{}, small);
+    build.tableParagraph(true, row);
+    build.endCell(ParaProps{}, tiny);
+    build.endRow(row);
+    build.tableParagraph(false, row);
+    build.addText(QStringLiteral("after"), small);
+    build.finish(ParaProps{}, small);
+  }
+  int lines = 0;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    EXPECT_EQ(b.blockFormat().lineHeightType(), QTextBlockFormat::FixedHeight) << b.text().toStdString();
+    ++lines;
+  }
+  EXPECT_GE(lines, 8);
+  int changes = 0;
+  doc.documentLayout();  // a document without a layout reports no changes
+  QObject::connect(&doc, &QTextDocument::contentsChange, [&](int, int, int) { ++changes; });
+  setWordProcessorMetrics(doc);
+  EXPECT_EQ(changes, 0) << "the pass had to change what the builder made";
 }
 
 // A table: its cells hold their paragraphs at the widths \cellx gives, a row marked \trhdr

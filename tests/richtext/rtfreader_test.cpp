@@ -263,6 +263,17 @@ TEST(RtfReader, ReadingIntoADocumentReplacesWhatWasThere) {
   EXPECT_EQ(doc.toPlainText(), "new");
 }
 
+// What the preview asks before it shows its window is what the reader refuses.
+TEST(RtfReader, IsRtfTellsWhatTheReaderTakes) {
+  for (const char* text : {"{\\rtf1 x}", " \r\n\t{\\rtf1\\ansi x\\par}", "{\\rtf", "plain text, not RTF", "",
+                           "  ", "{\\rt1 x}", "x{\\rtf1 x}", "{ \\rtf1 x}"}) {
+    QTextDocument doc;
+    EXPECT_EQ(isRtf(text), readRtfInto(text, doc)) << text;
+  }
+  EXPECT_TRUE(isRtf("\r\n{\\rtf1}"));
+  EXPECT_FALSE(isRtf("Dear Sir"));
+}
+
 TEST(RtfReader, FontFamiliesOfTheDocumentsMapToInstalledOnes) {
   EXPECT_EQ(installedFontFamily("Times New Roman"), "Liberation Serif");
   EXPECT_EQ(installedFontFamily(" arial "), "Liberation Sans");

@@ -88,6 +88,32 @@ TEST_F(PreviewWindowTest, ShowsTheDocumentOnItsPages) {
   savePicture(window.get(), "preview-small");
 }
 
+// The window is shown (the window manager asked to map it) before the new document's pages
+// are laid out, the larger part of the work, so that the two happen at once; by the time
+// the window paints, the document is in place on its pages. Shown again from the menu
+// after it was hidden, the same.
+TEST_F(PreviewWindowTest, TheWindowIsAskedForBeforeThePagesAreLaidOut) {
+  struct AtShow : QObject {
+    PreviewWindow* window;
+    QStringList shownText;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Show) shownText << window->document()->toPlainText();
+      return false;
+    }
+  } atShow;
+  atShow.window = window.get();
+  window->installEventFilter(&atShow);
+  ASSERT_TRUE(load());
+  window->hide();
+  writeFile(file("~form2.tmp"), "{\\rtf1 Worksheet Form 2\\par}");
+  ASSERT_TRUE(window->showInPreview(file("~form2.tmp"), "~form2.tmp"));
+  ASSERT_EQ(atShow.shownText.size(), 2);
+  EXPECT_TRUE(atShow.shownText[0].isEmpty()) << "the first document was laid out before the window was shown";
+  EXPECT_TRUE(atShow.shownText[1].contains(QStringLiteral("Smith"))) << "the second document was laid out first";
+  EXPECT_EQ(window->document()->toPlainText(), QStringLiteral("Worksheet Form 2"));
+  EXPECT_EQ(window->TXTextControl1->pageCount(), 1);
+}
+
 TEST_F(PreviewWindowTest, AFileItCannotReadIsRefusedAndTheOldDocumentStays) {
   EXPECT_FALSE(window->showInPreview(file("~missing.tmp"), "~missing.tmp"));
   EXPECT_FALSE(window->isVisible()) << "a failed load shows nothing";
