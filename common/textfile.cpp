@@ -280,7 +280,7 @@ bool failWrite(int e, const std::string& why, std::string* error) {
 }  // namespace
 
 bool writeFileBytes(const std::string& path, std::string_view bytes, std::string* error,
-                    FileAccess access) {
+                    FileAccess access, Durability durability) {
   struct stat old;
   const bool replacing = ::stat(path.c_str(), &old) == 0;
   if (replacing) {
@@ -311,7 +311,7 @@ bool writeFileBytes(const std::string& path, std::string_view bytes, std::string
   // The new file takes the place of the old one with the old one's permissions: a client
   // file kept private stays private, one shared with the office stays shared.
   if (saved == 0 && replacing && access != FileAccess::OwnerOnly) saved = takeOverPermissions(fd, path);
-  if (saved == 0 && ::fsync(fd) != 0) saved = errno;
+  if (saved == 0 && durability == Durability::Flushed && ::fsync(fd) != 0) saved = errno;
   if (::close(fd) != 0 && saved == 0) saved = errno;
   if (saved == 0 && std::rename(tmp.c_str(), path.c_str()) != 0) saved = errno;
   if (saved != 0) {

@@ -72,11 +72,20 @@ std::string textFileBytes(const std::vector<std::string>& lines);
 bool writeTextLines(const std::string& path, const std::vector<std::string>& lines,
                     std::string* error = nullptr, FileAccess access = FileAccess::Shared);
 
+// Whether the new file must be on the disk before it takes the old one's name. A document
+// the program builds afresh each time it is asked for, and deletes at exit, need not wait for
+// the disk (on a slow or network disk that wait is what the user sees): after a crash it is
+// simply built again.
+enum class Durability {
+  Flushed,
+  Rebuilt,
+};
+
 // Writes the bytes unchanged. A replaced file keeps its permissions unless `access` is
 // OwnerOnly, but only a regular file of the user's own with no other name: in place of a
 // link, a hard link or someone else's file the new one is as a new file. Returns false on any failure, with the reason in *error when given and in
 // errno.
 bool writeFileBytes(const std::string& path, std::string_view bytes, std::string* error = nullptr,
-                    FileAccess access = FileAccess::Shared);
+                    FileAccess access = FileAccess::Shared, Durability durability = Durability::Flushed);
 
 }  // namespace nvq

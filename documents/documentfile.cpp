@@ -96,7 +96,8 @@ int DocumentFiles::write(const std::string& path, const std::string& text) {
   std::string bytes = utf8ToCp1252(text);
   bytes += "\r\n";
   // Documents carry social security numbers and incomes: owner-only, whatever stood there.
-  if (writeFileBytes(path, bytes, nullptr, FileAccess::OwnerOnly)) {
+  // They are built again whenever asked for, so they do not wait for the disk.
+  if (writeFileBytes(path, bytes, nullptr, FileAccess::OwnerOnly, Durability::Rebuilt)) {
     hold(path);
     return 0;
   }
