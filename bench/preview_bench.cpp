@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QTextDocument>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "calc/calculator.h"
 #include "common/dialogs.h"
@@ -19,6 +22,7 @@
 #include "documents/viewsettings.h"
 #include "documents/worksheetform1.h"
 #include "fullcase.h"
+#include "libreofficepeer.h"
 #include "qtbenchmain.h"
 #include "xserver.h"
 
@@ -176,33 +180,95 @@ void BM_Form1BuiltAndShown(benchmark::State& state) {
 }
 BENCHMARK(BM_Form1BuiltAndShown)->Unit(benchmark::kMillisecond);
 
-// The same until the user sees it: the first page painted and the X server done with it
-// (on the private Xvfb with openbox), the window mapped afresh each time as from the menu.
-void BM_Form1BuiltShownAndPainted(benchmark::State& state) {
-  Documents d;
-  nvq::WorksheetForm1 form1(d.context);
-  nvq::bench::PaintCounter counter;
-  d.window->TXTextControl1->installEventFilter(&counter);
-  if (QWidget* port = d.window->TXTextControl1->findChild<QWidget*>("qt_scrollarea_viewport"))
-    port->installEventFilter(&counter);
-  for (auto _ : state) {
-    state.PauseTiming();
+// Worksheet Form 1 until the user sees it: the first page painted and the X server done
+// with it (on the private Xvfb with openbox), the window mapped afresh each time as from the
+// menu. Only `show()` is what the user waits for; `prepare()` hides the window again.
+struct Form1OnScreen {
+  Form1OnScreen() {
+    d.window->TXTextControl1->installEventFilter(&counter);
+    if (QWidget* port = d.window->TXTextControl1->findChild<QWidget*>("qt_scrollarea_viewport"))
+      port->installEventFilter(&counter);
+  }
+  void prepare() {
     d.window->hide();
     QApplication::processEvents();
     std::filesystem::remove(d.folder / "~form1.tmp");
-    const int before = counter.paints;
-    state.ResumeTiming();
+    before = counter.paints;
+  }
+  bool show() {
     form1.doform1();
     for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
          counter.paints == before && std::chrono::steady_clock::now() < until;)
       QApplication::processEvents(QEventLoop::AllEvents, 5);
     nvq::bench::serverRoundTrip();
-    if (counter.paints == before || !d.window->isVisible() || d.window->TXTextControl1->pageCount() < 2)
-      return state.SkipWithError("Worksheet Form 1 was not shown and painted");
+    return counter.paints != before && d.window->isVisible() && d.window->TXTextControl1->pageCount() >= 2;
   }
-  state.counters["pages"] = d.window->TXTextControl1->pageCount();
+
+  Documents d;
+  nvq::WorksheetForm1 form1{d.context};
+  nvq::bench::PaintCounter counter;
+  int before = 0;
+};
+
+void BM_Form1BuiltShownAndPainted(benchmark::State& state) {
+  Form1OnScreen f;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.prepare();
+    state.ResumeTiming();
+    if (!f.show()) return state.SkipWithError("Worksheet Form 1 was not shown and painted");
+  }
+  state.counters["pages"] = f.d.window->TXTextControl1->pageCount();
 }
 BENCHMARK(BM_Form1BuiltShownAndPainted)->Unit(benchmark::kMillisecond);
+
+// The same against its peer in the same run: a LibreOffice started once and kept running,
+// which loads the RTF our Form 1 writes and exports it to PDF. The time is ours; `ratio` is
+// how many times longer LibreOffice takes (medians of the iterations).
+void BM_Form1AgainstRunningLibreOffice(benchmark::State& state) {
+  Form1OnScreen f;
+  const std::filesystem::path peerFolder = f.d.folder / "libreoffice";
+  std::filesystem::create_directories(peerFolder);
+  nvq::bench::LibreOfficePeer office(QString::fromStdString(peerFolder.string()));
+  if (!office.problem().empty()) return state.SkipWithError(("no LibreOffice peer: " + office.problem()).c_str());
+  // Each side once before the clock runs: the first load of either pays for fonts and code.
+  f.prepare();
+  if (!f.show()) return state.SkipWithError("Worksheet Form 1 was not shown and painted");
+  const std::filesystem::path rtf = peerFolder / "form1.rtf";
+  std::filesystem::copy_file(f.d.folder / "~form1.tmp", rtf, std::filesystem::copy_options::overwrite_existing);
+  const QString source = QString::fromStdString(rtf.string());
+  const QString pdf = QString::fromStdString((peerFolder / "form1.pdf").string());
+  if (!office.exportToPdf(source, pdf)) return state.SkipWithError(("LibreOffice: " + office.problem()).c_str());
+
+  using Clock = std::chrono::steady_clock;
+  auto millis = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  std::vector<double> ours, theirs;
+  for (auto _ : state) {
+    f.prepare();
+    const auto start = Clock::now();
+    if (!f.show()) return state.SkipWithError("Worksheet Form 1 was not shown and painted");
+    const auto shown = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+    ours.push_back(millis(shown - start));
+
+    std::filesystem::remove(peerFolder / "form1.pdf");
+    const auto asked = Clock::now();
+    if (!office.exportToPdf(source, pdf)) return state.SkipWithError(("LibreOffice: " + office.problem()).c_str());
+    theirs.push_back(millis(Clock::now() - asked));
+    std::string head(4, '\0');
+    std::ifstream(pdf.toStdString(), std::ios::binary).read(head.data(), 4);
+    if (head != "%PDF") return state.SkipWithError("LibreOffice wrote no PDF");
+  }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["ours_ms"] = median(ours);
+  state.counters["libreoffice_ms"] = median(theirs);
+  state.counters["ratio"] = median(theirs) / median(ours);
+  state.counters["goal_ratio"] = 40;
+}
+BENCHMARK(BM_Form1AgainstRunningLibreOffice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 // The financial affidavit of a case whose 22 lists hold `range(0)` items in all: it should
 // grow no faster than the items.
