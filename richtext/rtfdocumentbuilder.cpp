@@ -210,16 +210,19 @@ void DocumentBuilder::tableParagraph(bool inTable, const TableRow& row) {
     format.setColumnWidthConstraints(widths);
     format.setAlignment(Qt::AlignLeft);
     table_ = cursor_.insertTable(1, columns, format);
-    tableRow_ = 0;
+    tableColumns_ = columns;
     headerRows_ = 0;
     headersOnly_ = true;
+    cursor_ = table_->cellAt(0, 0).firstCursorPosition();
   } else {
+    // Found from the end, each new cell being one empty block: asking the table for a cell
+    // (or its size) after a row was added rebuilds its whole grid, once for every row.
     table_->appendRows(1);
-    ++tableRow_;
+    cursor_ = table_->lastCursorPosition();
+    cursor_.movePosition(QTextCursor::PreviousBlock, QTextCursor::MoveAnchor, tableColumns_ - 1);
   }
   tableColumn_ = 0;
   rowEnded_ = false;
-  cursor_ = table_->cellAt(tableRow_, 0).firstCursorPosition();
   blockHasText_ = false;
 }
 
@@ -232,7 +235,11 @@ void DocumentBuilder::endCell(const ParaProps& para, const CharProps& mark) {
   cursor_.setBlockFormat(cachedBlockFormat(para));
   cursor_.setBlockCharFormat(cachedCharFormat(mark));
   blockHasText_ = false;
-  if (tableColumn_ + 1 < table_->columns()) cursor_ = table_->cellAt(tableRow_, ++tableColumn_).firstCursorPosition();
+  // The cell's last block is followed by the next cell's first.
+  if (tableColumn_ + 1 < tableColumns_) {
+    ++tableColumn_;
+    cursor_.movePosition(QTextCursor::NextBlock);
+  }
 }
 
 void DocumentBuilder::endRow(const TableRow& row) {

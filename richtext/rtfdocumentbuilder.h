@@ -122,7 +122,7 @@ class DocumentBuilder {
   bool endedByPar_ = false;
   bool editing_ = true;
   QTextTable* table_ = nullptr;
-  int tableRow_ = 0;
+  int tableColumns_ = 0;
   int tableColumn_ = 0;
   bool rowEnded_ = false;
   int headerRows_ = 0;

@@ -175,8 +175,10 @@ TEST(RtfLayout, TableRowsHoldTheirCellsAndRepeatTheirHeading) {
   const QByteArray cells = "\\trgaph0\\trleft360\\cellx2440\\cellx4000";
   QByteArray body = "\\pard before\\par\\trowd\\trhdr" + cells +
                     "\\pard\\intbl Item\\cell\\pard\\intbl\\qr Amount\\cell\\row\r\n";
+  // One cell holds two paragraphs: the cells after it keep their places.
   for (int i = 1; i <= 90; ++i)
-    body += "\\trowd" + cells + "\\pard\\intbl row " + QByteArray::number(i) + "\\cell\\pard\\intbl\\qr " +
+    body += "\\trowd" + cells + "\\pard\\intbl row " + QByteArray::number(i) +
+            (i == 45 ? "\\par\\pard\\intbl second line" : "") + "\\cell\\pard\\intbl\\qr " +
             QByteArray::number(i) + ".00\\cell\\row\r\n";
   body += "\\pard after\\par";
   auto doc = read(worksheet(body));
@@ -191,7 +193,13 @@ TEST(RtfLayout, TableRowsHoldTheirCellsAndRepeatTheirHeading) {
   EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), "Amount");
   EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
             Qt::AlignRight);
-  EXPECT_EQ(table->cellAt(90, 0).firstCursorPosition().block().text(), "row 90");
+  for (int r = 1; r <= 90; ++r) {
+    const QTextTableCell item = table->cellAt(r, 0), amount = table->cellAt(r, 1);
+    EXPECT_EQ(item.firstCursorPosition().block().text(), "row " + QString::number(r));
+    EXPECT_EQ(item.lastCursorPosition().block().text(), r == 45 ? "second line" : "row " + QString::number(r));
+    EXPECT_EQ(amount.firstCursorPosition().block().text(), QString::number(r) + ".00");
+    EXPECT_EQ(amount.firstCursorPosition().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  }
   const QList<QTextLength> widths = table->format().columnWidthConstraints();
   ASSERT_EQ(widths.size(), 2);
   EXPECT_NEAR(widths[0].rawValue(), twipsToUnitsX(2440 - 360), 0.5);
