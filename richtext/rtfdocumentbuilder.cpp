@@ -169,10 +169,14 @@ void DocumentBuilder::flush() {
 void DocumentBuilder::endParagraph(const ParaProps& para, const CharProps& mark) {
   leaveFinishedTable();
   flush();
-  cursor_.setBlockFormat(cachedBlockFormat(para));
+  // The new block starts with this paragraph's formats, which the next paragraph mostly
+  // keeps: a format already in place is not set again (each setting is an edit of the
+  // document). Every block's formats are set when it ends, or by finish().
+  const QTextBlockFormat format = cachedBlockFormat(para);
   const QTextCharFormat markFormat = cachedCharFormat(mark);
-  cursor_.setBlockCharFormat(markFormat);
-  cursor_.insertBlock(QTextBlockFormat(), markFormat);
+  if (cursor_.blockFormat() != format) cursor_.setBlockFormat(format);
+  if (cursor_.blockCharFormat() != markFormat) cursor_.setBlockCharFormat(markFormat);
+  cursor_.insertBlock(breakBeforeBlock_ ? QTextBlockFormat() : format, markFormat);
   blockHasText_ = false;
   breakBeforeBlock_ = false;
   endedByPar_ = true;
@@ -209,6 +213,8 @@ void DocumentBuilder::tableParagraph(bool inTable, const TableRow& row) {
     if (widths.isEmpty()) widths << QTextLength(QTextLength::PercentageLength, 100);
     format.setColumnWidthConstraints(widths);
     format.setAlignment(Qt::AlignLeft);
+    // The empty line a paragraph end left stays before the table with formats of its own.
+    if (endedByPar_) cursor_.setBlockFormat(QTextBlockFormat());
     table_ = cursor_.insertTable(1, columns, format);
     tableColumns_ = columns;
     headerRows_ = 0;
