@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 // The resolution QTextDocument lays out at when it paints on no particular device; our
@@ -109,20 +110,37 @@ void setWordProcessorMetrics(QTextDocument& doc) {
     qreal factor;
   };
   std::vector<Run> runs;
+  // A document uses few formats, each on many fragments: each is measured once.
+  struct Measured {
+    qreal twips, factor;
+    bool respace;
+  };
+  std::unordered_map<int, Measured> byFormat;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     qreal twips = 0;  // the tallest line of the paragraph's characters
-    auto consider = [&](const QFont& font) { twips = std::max(twips, lineTwips(font)); };
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       if (!fragment.isValid() || fragment.length() == 0) continue;
-      const QFont font = fragment.charFormat().font().resolve(base);
-      consider(font);
-      const qreal factor = trueWidthFactor(font);
-      if (qAbs(fragment.charFormat().fontLetterSpacing() - 100 * factor) > 0.01 ||
-          fragment.charFormat().fontLetterSpacingType() != QFont::PercentageSpacing)
-        runs.push_back({fragment.position(), fragment.position() + fragment.length(), factor});
+      auto [known, fresh] = byFormat.try_emplace(fragment.charFormatIndex());
+      if (fresh) {
+        const QTextCharFormat format = fragment.charFormat();
+        const QFont font = format.font().resolve(base);
+        const qreal factor = trueWidthFactor(font);
+        known->second = {lineTwips(font), factor,
+                         qAbs(format.fontLetterSpacing() - 100 * factor) > 0.01 ||
+                             format.fontLetterSpacingType() != QFont::PercentageSpacing};
+      }
+      const Measured& m = known->second;
+      twips = std::max(twips, m.twips);
+      if (!m.respace) continue;
+      const int start = fragment.position(), end = start + fragment.length();
+      // Neighbours of one spacing are spaced together.
+      if (!runs.empty() && runs.back().end == start && runs.back().factor == m.factor)
+        runs.back().end = end;
+      else
+        runs.push_back({start, end, m.factor});
     }
-    if (twips == 0) consider(b.charFormat().font().resolve(base));
+    if (twips == 0) twips = lineTwips(b.charFormat().font().resolve(base));
     const qreal height = twipsToUnitsY(twips);
     QTextBlockFormat f = b.blockFormat();
     if (f.lineHeightType() == QTextBlockFormat::FixedHeight && qFuzzyCompare(f.lineHeight(), height)) continue;
