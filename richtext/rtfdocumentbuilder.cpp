@@ -67,6 +67,7 @@ DocumentBuilder::~DocumentBuilder() { endEdit(); }
 
 void DocumentBuilder::endEdit() {
   if (!editing_) return;
+  dropSpareRows();
   editing_ = false;
   cursor_.endEditBlock();
 }
@@ -147,7 +148,15 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& para) const {
 }
 
 void DocumentBuilder::leaveFinishedTable() {
-  if (table_ && rowEnded_ && !inTableParagraph_) table_ = nullptr;
+  if (!table_ || !rowEnded_ || inTableParagraph_) return;
+  dropSpareRows();
+  table_ = nullptr;
+}
+
+void DocumentBuilder::dropSpareRows() {
+  if (!table_ || tableRows_ <= tableRow_ + 1) return;
+  table_->removeRows(tableRow_ + 1, tableRows_ - tableRow_ - 1);
+  tableRows_ = tableRow_ + 1;
 }
 
 void DocumentBuilder::addText(const QString& text, const CharProps& props) {
@@ -217,16 +226,18 @@ void DocumentBuilder::tableParagraph(bool inTable, const TableRow& row) {
     if (endedByPar_) cursor_.setBlockFormat(QTextBlockFormat());
     table_ = cursor_.insertTable(1, columns, format);
     tableColumns_ = columns;
+    tableRow_ = 0;
+    tableRows_ = 1;
     headerRows_ = 0;
     headersOnly_ = true;
-    cursor_ = table_->cellAt(0, 0).firstCursorPosition();
-  } else {
-    // Found from the end, each new cell being one empty block: asking the table for a cell
-    // (or its size) after a row was added rebuilds its whole grid, once for every row.
-    table_->appendRows(1);
-    cursor_ = table_->lastCursorPosition();
-    cursor_.movePosition(QTextCursor::PreviousBlock, QTextCursor::MoveAnchor, tableColumns_ - 1);
+  } else if (++tableRow_ == tableRows_) {
+    // Rows are added in batches that grow with the table, and those left over go when it
+    // ends: after each addition the table rebuilds its whole grid of cells, so one row at
+    // a time would cost as much as the table is long for every row.
+    table_->appendRows(tableRows_);
+    tableRows_ *= 2;
   }
+  cursor_ = table_->cellAt(tableRow_, 0).firstCursorPosition();
   tableColumn_ = 0;
   rowEnded_ = false;
   blockHasText_ = false;
@@ -268,6 +279,7 @@ void DocumentBuilder::endRow(const TableRow& row) {
 }
 
 void DocumentBuilder::finish(const ParaProps& para, const CharProps& mark) {
+  dropSpareRows();
   flush();
   if (endedByPar_ && !breakBeforeBlock_ && doc_.blockCount() > 1) {
     // Take away the empty last block together with the separator before it.

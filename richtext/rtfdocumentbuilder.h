@@ -105,6 +105,8 @@ class DocumentBuilder {
   void flush();
   // Text outside the table after its last row: rows defined later make a new table.
   void leaveFinishedTable();
+  // Takes away the rows made ready that the table did not need.
+  void dropSpareRows();
   // Ends the one edit the document is built in (at the end, or when the reading stops).
   void endEdit();
   // The formats made so far: a document uses a handful of settings over and over, and
@@ -123,6 +125,8 @@ class DocumentBuilder {
   bool editing_ = true;
   QTextTable* table_ = nullptr;
   int tableColumns_ = 0;
+  int tableRows_ = 0;  // those of the table so far, and spare ones made ready
+  int tableRow_ = 0;
   int tableColumn_ = 0;
   bool rowEnded_ = false;
   int headerRows_ = 0;

@@ -225,6 +225,26 @@ TEST(RtfLayout, TableRowsHoldTheirCellsAndRepeatTheirHeading) {
   }
 }
 
+// A table that ends the document, or is cut off inside a row, has the rows it was given.
+TEST(RtfLayout, ATableHasTheRowsItWasGivenWhereverItEnds) {
+  const QByteArray row = "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell\\pard\\intbl b\\cell\\row\r\n";
+  for (int rows : {1, 3, 5, 9}) {
+    for (bool cutOff : {false, true}) {
+      QByteArray body = "\\pard before\\par";
+      for (int i = 0; i < rows; ++i) body += row;
+      if (cutOff) body += "\\trowd\\cellx2000\\cellx4000\\pard\\intbl last";
+      auto doc = read(worksheet(body));
+      ASSERT_TRUE(doc);
+      QTextTable* table = nullptr;
+      for (QTextFrame* f : doc->rootFrame()->childFrames())
+        if ((table = qobject_cast<QTextTable*>(f))) break;
+      ASSERT_TRUE(table) << rows << " rows";
+      EXPECT_EQ(table->rows(), rows + (cutOff ? 1 : 0)) << rows << (cutOff ? " rows and one cut off" : " rows");
+      EXPECT_EQ(table->cellAt(table->rows() - 1, 0).firstCursorPosition().block().text(), cutOff ? "last" : "a");
+    }
+  }
+}
+
 TEST(RtfLayout, WorksheetFileLoadsOnThreePages) {
   QTextDocument doc;
   QString error;
