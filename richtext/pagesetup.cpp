@@ -79,6 +79,11 @@ qreal trueWidthFactor(QFont font) {
 }
 }  // namespace
 
+CharacterMetrics wordProcessorMetrics(const QTextCharFormat& format, const QFont& base) {
+  const QFont font = format.font().resolve(base);
+  return {lineTwips(font), 100 * trueWidthFactor(font)};
+}
+
 qreal twipsToUnitsX(qreal twips) { return twips * qt_defaultDpiX() / kTwipsPerInch; }
 qreal twipsToUnitsY(qreal twips) { return twips * qt_defaultDpiY() / kTwipsPerInch; }
 qreal unitsToTwipsX(qreal units) { return units * kTwipsPerInch / qt_defaultDpiX(); }
@@ -107,12 +112,12 @@ void setWordProcessorMetrics(QTextDocument& doc) {
   edit.beginEditBlock();
   struct Run {
     int start, end;
-    qreal factor;
+    qreal spacing;
   };
   std::vector<Run> runs;
   // A document uses few formats, each on many fragments: each is measured once.
   struct Measured {
-    qreal twips, factor;
+    qreal twips, spacing;
     bool respace;
   };
   std::unordered_map<int, Measured> byFormat;
@@ -124,10 +129,9 @@ void setWordProcessorMetrics(QTextDocument& doc) {
       auto [known, fresh] = byFormat.try_emplace(fragment.charFormatIndex());
       if (fresh) {
         const QTextCharFormat format = fragment.charFormat();
-        const QFont font = format.font().resolve(base);
-        const qreal factor = trueWidthFactor(font);
-        known->second = {lineTwips(font), factor,
-                         qAbs(format.fontLetterSpacing() - 100 * factor) > 0.01 ||
+        const CharacterMetrics metrics = wordProcessorMetrics(format, base);
+        known->second = {metrics.lineTwips, metrics.letterSpacing,
+                         qAbs(format.fontLetterSpacing() - metrics.letterSpacing) > 0.01 ||
                              format.fontLetterSpacingType() != QFont::PercentageSpacing};
       }
       const Measured& m = known->second;
@@ -135,12 +139,12 @@ void setWordProcessorMetrics(QTextDocument& doc) {
       if (!m.respace) continue;
       const int start = fragment.position(), end = start + fragment.length();
       // Neighbours of one spacing are spaced together.
-      if (!runs.empty() && runs.back().end == start && runs.back().factor == m.factor)
+      if (!runs.empty() && runs.back().end == start && runs.back().spacing == m.spacing)
         runs.back().end = end;
       else
-        runs.push_back({start, end, m.factor});
+        runs.push_back({start, end, m.spacing});
     }
-    if (twips == 0) twips = lineTwips(b.charFormat().font().resolve(base));
+    if (twips == 0) twips = wordProcessorMetrics(b.charFormat(), base).lineTwips;
     const qreal height = twipsToUnitsY(twips);
     QTextBlockFormat f = b.blockFormat();
     if (f.lineHeightType() == QTextBlockFormat::FixedHeight && qFuzzyCompare(f.lineHeight(), height)) continue;
@@ -151,7 +155,7 @@ void setWordProcessorMetrics(QTextDocument& doc) {
   for (const Run& run : runs) {
     QTextCharFormat spacing;
     spacing.setFontLetterSpacingType(QFont::PercentageSpacing);
-    spacing.setFontLetterSpacing(100 * run.factor);
+    spacing.setFontLetterSpacing(run.spacing);
     edit.setPosition(run.start);
     edit.setPosition(run.end, QTextCursor::KeepAnchor);
     edit.mergeCharFormat(spacing);

@@ -5,7 +5,9 @@
 #include <QTextFormat>
 #include <QtGlobal>
 
+class QFont;
 class QPagedPaintDevice;
+class QTextCharFormat;
 class QTextDocument;
 
 namespace nvq::richtext {
@@ -49,6 +51,14 @@ void keepParagraphsWithNext(QTextDocument& doc);
 // widths, which Qt rounds on the screen. Called by applyPageSetup, and again (before
 // keepParagraphsWithNext) whenever the text takes another font.
 void setWordProcessorMetrics(QTextDocument& doc);
+
+// What setWordProcessorMetrics gives characters of `format` in a document whose default
+// font is `base`: the height of their line in twips, and their letter spacing in percent.
+// A reader that sets them as it builds the text leaves that pass nothing to change.
+struct CharacterMetrics {
+  qreal lineTwips, letterSpacing;
+};
+CharacterMetrics wordProcessorMetrics(const QTextCharFormat& format, const QFont& base);
 
 // Prints every page of a document laid out by applyPageSetup onto letter paper, one
 // document page to one sheet at its real size (the device's own margins are not added on

@@ -72,16 +72,28 @@ void DocumentBuilder::endEdit() {
   cursor_.endEditBlock();
 }
 
-const QTextCharFormat& DocumentBuilder::cachedCharFormat(const CharProps& props) {
+const DocumentBuilder::CharFormats& DocumentBuilder::cachedCharFormat(const CharProps& props) {
   if (charFormatsRevision_ != tables_.revision) {
     charFormats_.clear();
     charFormatsRevision_ = tables_.revision;
   }
-  for (const auto& [p, f] : charFormats_)
-    if (p == props) return f;
+  for (const CharFormats& f : charFormats_)
+    if (f.props == props) return f;
   if (charFormats_.size() >= kMostFormatsKept) charFormats_.clear();
-  charFormats_.emplace_back(props, charFormat(props));
-  return charFormats_.back().second;
+  CharFormats made{props, charFormat(props), {}, 0};
+  const CharacterMetrics metrics = wordProcessorMetrics(made.mark, doc_.defaultFont());
+  made.text = made.mark;
+  made.text.setFontLetterSpacingType(QFont::PercentageSpacing);
+  made.text.setFontLetterSpacing(metrics.letterSpacing);
+  made.lineTwips = metrics.lineTwips;
+  charFormats_.push_back(std::move(made));
+  return charFormats_.back();
+}
+
+QTextBlockFormat DocumentBuilder::endingBlockFormat(const ParaProps& para, const CharFormats& mark) {
+  QTextBlockFormat format = cachedBlockFormat(para);
+  format.setLineHeight(twipsToUnitsY(blockTwips_ > 0 ? blockTwips_ : mark.lineTwips), QTextBlockFormat::FixedHeight);
+  return format;
 }
 
 QTextBlockFormat DocumentBuilder::cachedBlockFormat(const ParaProps& para) {
@@ -171,7 +183,9 @@ void DocumentBuilder::addText(const QString& text, const CharProps& props) {
 
 void DocumentBuilder::flush() {
   if (run_.isEmpty()) return;
-  cursor_.insertText(run_, cachedCharFormat(runProps_));
+  const CharFormats& formats = cachedCharFormat(runProps_);
+  cursor_.insertText(run_, formats.text);
+  blockTwips_ = std::max(blockTwips_, formats.lineTwips);
   run_.clear();
 }
 
@@ -181,11 +195,12 @@ void DocumentBuilder::endParagraph(const ParaProps& para, const CharProps& mark)
   // The new block starts with this paragraph's formats, which the next paragraph mostly
   // keeps: a format already in place is not set again (each setting is an edit of the
   // document). Every block's formats are set when it ends, or by finish().
-  const QTextBlockFormat format = cachedBlockFormat(para);
-  const QTextCharFormat markFormat = cachedCharFormat(mark);
+  const CharFormats markFormats = cachedCharFormat(mark);
+  const QTextBlockFormat format = endingBlockFormat(para, markFormats);
   if (cursor_.blockFormat() != format) cursor_.setBlockFormat(format);
-  if (cursor_.blockCharFormat() != markFormat) cursor_.setBlockCharFormat(markFormat);
-  cursor_.insertBlock(breakBeforeBlock_ ? QTextBlockFormat() : format, markFormat);
+  if (cursor_.blockCharFormat() != markFormats.mark) cursor_.setBlockCharFormat(markFormats.mark);
+  cursor_.insertBlock(breakBeforeBlock_ ? QTextBlockFormat() : format, markFormats.mark);
+  blockTwips_ = 0;
   blockHasText_ = false;
   breakBeforeBlock_ = false;
   endedByPar_ = true;
@@ -222,8 +237,14 @@ void DocumentBuilder::tableParagraph(bool inTable, const TableRow& row) {
     if (widths.isEmpty()) widths << QTextLength(QTextLength::PercentageLength, 100);
     format.setColumnWidthConstraints(widths);
     format.setAlignment(Qt::AlignLeft);
-    // The empty line a paragraph end left stays before the table with formats of its own.
-    if (endedByPar_) cursor_.setBlockFormat(QTextBlockFormat());
+    // The empty line a paragraph end left stays before the table with formats of its own,
+    // its height that of its mark.
+    if (endedByPar_) {
+      QTextBlockFormat empty;
+      empty.setLineHeight(twipsToUnitsY(wordProcessorMetrics(cursor_.blockCharFormat(), doc_.defaultFont()).lineTwips),
+                          QTextBlockFormat::FixedHeight);
+      cursor_.setBlockFormat(empty);
+    }
     table_ = cursor_.insertTable(1, columns, format);
     tableColumns_ = columns;
     tableRow_ = 0;
@@ -238,6 +259,7 @@ void DocumentBuilder::tableParagraph(bool inTable, const TableRow& row) {
     tableRows_ *= 2;
   }
   cursor_ = table_->cellAt(tableRow_, 0).firstCursorPosition();
+  blockTwips_ = 0;
   tableColumn_ = 0;
   rowEnded_ = false;
   blockHasText_ = false;
@@ -249,13 +271,15 @@ void DocumentBuilder::endCell(const ParaProps& para, const CharProps& mark) {
     return;
   }
   flush();
-  cursor_.setBlockFormat(cachedBlockFormat(para));
-  cursor_.setBlockCharFormat(cachedCharFormat(mark));
+  const CharFormats& markFormats = cachedCharFormat(mark);
+  cursor_.setBlockFormat(endingBlockFormat(para, markFormats));
+  cursor_.setBlockCharFormat(markFormats.mark);
   blockHasText_ = false;
   // The cell's last block is followed by the next cell's first.
   if (tableColumn_ + 1 < tableColumns_) {
     ++tableColumn_;
     cursor_.movePosition(QTextCursor::NextBlock);
+    blockTwips_ = 0;
   }
 }
 
@@ -273,6 +297,7 @@ void DocumentBuilder::endRow(const TableRow& row) {
   // What follows the table goes after it.
   cursor_ = table_->lastCursorPosition();
   cursor_.movePosition(QTextCursor::NextBlock);
+  blockTwips_ = 0;
   blockHasText_ = false;
   // The block after the table stays, also when the document ends there.
   endedByPar_ = false;
@@ -294,8 +319,9 @@ void DocumentBuilder::finish(const ParaProps& para, const CharProps& mark) {
     endEdit();
     return;
   }
-  cursor_.setBlockFormat(blockFormat(para));
-  cursor_.setBlockCharFormat(charFormat(mark));
+  const CharFormats& markFormats = cachedCharFormat(mark);
+  cursor_.setBlockFormat(endingBlockFormat(para, markFormats));
+  cursor_.setBlockCharFormat(markFormats.mark);
   endEdit();
 }
 

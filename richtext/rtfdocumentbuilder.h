@@ -111,8 +111,18 @@ class DocumentBuilder {
   void endEdit();
   // The formats made so far: a document uses a handful of settings over and over, and
   // making a format (its font family above all) costs more than inserting the text.
-  const QTextCharFormat& cachedCharFormat(const CharProps& props);
+  // A character setting as a paragraph mark and as text use it: the text at the word
+  // processor's letter spacing, with the height of its line (see wordProcessorMetrics).
+  struct CharFormats {
+    CharProps props;
+    QTextCharFormat mark, text;
+    qreal lineTwips;
+  };
+  const CharFormats& cachedCharFormat(const CharProps& props);
   QTextBlockFormat cachedBlockFormat(const ParaProps& para);
+  // The paragraph's format with the word processor's line height: that of its tallest text,
+  // or of its mark when it has none.
+  QTextBlockFormat endingBlockFormat(const ParaProps& para, const CharFormats& mark);
 
   QTextDocument& doc_;
   const DocumentTables& tables_;
@@ -132,7 +142,8 @@ class DocumentBuilder {
   int headerRows_ = 0;
   bool headersOnly_ = true;  // no body row yet: a header row still counts
   bool inTableParagraph_ = false;
-  std::vector<std::pair<CharProps, QTextCharFormat>> charFormats_;
+  qreal blockTwips_ = 0;  // the tallest line of the text put in the current block
+  std::vector<CharFormats> charFormats_;
   int charFormatsRevision_ = -1;
   std::vector<std::pair<ParaProps, QTextBlockFormat>> blockFormats_;
 };

@@ -14,6 +14,7 @@
 #include <QTextTable>
 
 #include "richtext/pagesetup.h"
+#include "richtext/rtfdocumentbuilder.h"
 #include "richtext/rtfreader.h"
 #include "rtftest_support.h"
 
@@ -243,6 +244,69 @@ TEST(RtfLayout, ATableHasTheRowsItWasGivenWhereverItEnds) {
       EXPECT_EQ(table->cellAt(table->rows() - 1, 0).firstCursorPosition().block().text(), cutOff ? "last" : "a");
     }
   }
+}
+
+// The reader sets each line's height and the characters' spacing as the word processor has
+// them while it builds the text: the pass that sets them after a change of font then has
+// nothing to change in a document as read.
+TEST(RtfLayout, TheBuilderSetsTheWordProcessorMetricsAsItBuildsTheText) {
+  QTextDocument doc;
+  QFont base(QStringLiteral("Liberation Serif"));
+  base.setPointSizeF(12);
+  doc.setDefaultFont(base);
+  DocumentTables tables;
+  tables.fonts[0] = {QStringLiteral("Times New Roman"), FontClass::Roman};
+  tables.fonts[1] = {QStringLiteral("Arial"), FontClass::Swiss};
+  CharProps plain, bold, large, sans;
+  plain.font = 0;
+  plain.halfPoints = 20;
+  bold = plain;
+  bold.bold = true;
+  large = plain;
+  large.halfPoints = 28;
+  sans = plain;
+  sans.font = 1;
+  sans.halfPoints = 16;
+  ParaProps para;
+  TableRow row;
+  row.cellRights = {2000, 4000};
+  {
+    DocumentBuilder builder(doc, tables);
+    builder.addText(QStringLiteral("plain "), plain);
+    builder.addText(QStringLiteral("bold"), bold);
+    builder.endParagraph(para, plain);
+    builder.endParagraph(para, large);  // an empty paragraph: its mark's line
+    builder.addText(QStringLiteral("small "), sans);
+    builder.addText(QStringLiteral("large"), large);
+    builder.endParagraph(para, sans);
+    for (int r = 0; r < 3; ++r) {
+      builder.tableParagraph(true, row);
+      builder.addText(QStringLiteral("cell"), large);
+      builder.endCell(para, large);
+      builder.addText(QStringLiteral("1.00"), sans);
+      builder.endCell(para, sans);
+      builder.endRow(row);
+    }
+    builder.tableParagraph(false, row);
+    builder.addText(QStringLiteral("last line without a paragraph end"), bold);
+    builder.finish(para, plain);
+  }
+  int blocks = 0;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next(), ++blocks) {
+    const std::string text = b.text().toStdString();
+    qreal twips = 0;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      const CharacterMetrics m = wordProcessorMetrics(format, base);
+      twips = std::max(twips, m.lineTwips);
+      EXPECT_EQ(format.fontLetterSpacingType(), QFont::PercentageSpacing) << text;
+      EXPECT_DOUBLE_EQ(format.fontLetterSpacing(), m.letterSpacing) << text;
+    }
+    if (twips == 0) twips = wordProcessorMetrics(b.charFormat(), base).lineTwips;
+    EXPECT_EQ(b.blockFormat().lineHeightType(), QTextBlockFormat::FixedHeight) << text;
+    EXPECT_DOUBLE_EQ(b.blockFormat().lineHeight(), twipsToUnitsY(twips)) << text;
+  }
+  EXPECT_GE(blocks, 10);
 }
 
 TEST(RtfLayout, WorksheetFileLoadsOnThreePages) {
