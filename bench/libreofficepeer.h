@@ -2,12 +2,17 @@
 // A running LibreOffice as a benchmark's peer (bench/libreoffice_peer.py talks to it over
 // UNO): started once for the whole run, then asked to load a document and export it to PDF,
 // which is what a user who opens our RTF in a word processor waits for.
+#include <unistd.h>
+
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace nvq::bench {
 
@@ -66,5 +71,24 @@ class LibreOfficePeer {
   QProcess helper_;
   std::string problem_;
 };
+
+// The one LibreOffice of the run, started when first asked for in a profile folder of its
+// own, and closed with the application.
+inline LibreOfficePeer& runningLibreOffice() {
+  static LibreOfficePeer* peer = nullptr;
+  static std::filesystem::path folder;
+  if (!peer) {
+    folder = std::filesystem::temp_directory_path() / ("nvq-libreoffice-peer-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    peer = new LibreOfficePeer(QString::fromStdString(folder.string()));
+    qAddPostRoutine([] {
+      delete peer;
+      peer = nullptr;
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    });
+  }
+  return *peer;
+}
 
 }  // namespace nvq::bench

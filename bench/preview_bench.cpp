@@ -229,7 +229,7 @@ void BM_Form1AgainstRunningLibreOffice(benchmark::State& state) {
   Form1OnScreen f;
   const std::filesystem::path peerFolder = f.d.folder / "libreoffice";
   std::filesystem::create_directories(peerFolder);
-  nvq::bench::LibreOfficePeer office(QString::fromStdString(peerFolder.string()));
+  nvq::bench::LibreOfficePeer& office = nvq::bench::runningLibreOffice();
   if (!office.problem().empty()) return state.SkipWithError(("no LibreOffice peer: " + office.problem()).c_str());
   // Each side once before the clock runs: the first load of either pays for fonts and code.
   f.prepare();
