@@ -6,11 +6,14 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QTextDocument>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "calc/calculator.h"
 #include "common/dialogs.h"
@@ -21,6 +24,7 @@
 #include "documents/worksheetform1.h"
 #include "callgrindcount.h"
 #include "fullcase.h"
+#include "libreofficepeer.h"
 #include "qtbenchmain.h"
 #include "xserver.h"
 
@@ -263,6 +267,57 @@ void BM_Form1Instructions(benchmark::State& state) {
   state.counters["instructions"] = perForm;
 }
 BENCHMARK(BM_Form1Instructions)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same against its peer in the same run: a LibreOffice started once and kept running,
+// which loads the RTF our Form 1 writes and exports it to PDF. The time is ours; `ratio` is
+// how many times longer LibreOffice takes (medians of the iterations).
+void BM_Form1AgainstRunningLibreOffice(benchmark::State& state) {
+  Documents d;
+  nvq::WorksheetForm1 form1(d.context);
+  nvq::bench::PaintCounter counter;
+  countPaints(d, counter);
+  const std::filesystem::path peerFolder = d.folder / "libreoffice";
+  std::filesystem::create_directories(peerFolder);
+  nvq::bench::LibreOfficePeer& office = nvq::bench::runningLibreOffice();
+  if (!office.problem().empty()) return state.SkipWithError(("no LibreOffice peer: " + office.problem()).c_str());
+  // Each side once before the clock runs: the first load of either pays for fonts and code.
+  hideForm1(d);
+  if (!showForm1(d, form1, counter)) return state.SkipWithError("Worksheet Form 1 was not shown and painted");
+  const std::filesystem::path rtf = peerFolder / "form1.rtf";
+  std::filesystem::copy_file(d.folder / "~form1.tmp", rtf, std::filesystem::copy_options::overwrite_existing);
+  const QString source = QString::fromStdString(rtf.string());
+  const QString pdf = QString::fromStdString((peerFolder / "form1.pdf").string());
+  if (!office.exportToPdf(source, pdf)) return state.SkipWithError(("LibreOffice: " + office.problem()).c_str());
+
+  using Clock = std::chrono::steady_clock;
+  auto millis = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  std::vector<double> ours, theirs;
+  for (auto _ : state) {
+    hideForm1(d);
+    const auto start = Clock::now();
+    if (!showForm1(d, form1, counter)) return state.SkipWithError("Worksheet Form 1 was not shown and painted");
+    const auto shown = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+    ours.push_back(millis(shown - start));
+
+    std::filesystem::remove(peerFolder / "form1.pdf");
+    const auto asked = Clock::now();
+    if (!office.exportToPdf(source, pdf)) return state.SkipWithError(("LibreOffice: " + office.problem()).c_str());
+    theirs.push_back(millis(Clock::now() - asked));
+    std::string head(4, '\0');
+    std::ifstream(pdf.toStdString(), std::ios::binary).read(head.data(), 4);
+    if (head != "%PDF") return state.SkipWithError("LibreOffice wrote no PDF");
+  }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["ours_ms"] = median(ours);
+  state.counters["libreoffice_ms"] = median(theirs);
+  state.counters["ratio"] = median(theirs) / median(ours);
+  state.counters["goal_ratio"] = 40;
+}
+BENCHMARK(BM_Form1AgainstRunningLibreOffice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 // The financial affidavit of a case whose 22 lists hold `range(0)` items in all: it should
 // grow no faster than the items.

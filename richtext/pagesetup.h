@@ -7,6 +7,7 @@
 
 class QFont;
 class QPagedPaintDevice;
+class QTextCharFormat;
 class QTextDocument;
 
 namespace nvq::richtext {

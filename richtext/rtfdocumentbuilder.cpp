@@ -67,6 +67,7 @@ DocumentBuilder::~DocumentBuilder() { endEdit(); }
 
 void DocumentBuilder::endEdit() {
   if (!editing_) return;
+  dropSpareRows();
   editing_ = false;
   cursor_.endEditBlock();
 }
@@ -164,7 +165,15 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& para) const {
 }
 
 void DocumentBuilder::leaveFinishedTable() {
-  if (table_ && rowEnded_ && !inTableParagraph_) table_ = nullptr;
+  if (!table_ || !rowEnded_ || inTableParagraph_) return;
+  dropSpareRows();
+  table_ = nullptr;
+}
+
+void DocumentBuilder::dropSpareRows() {
+  if (!table_ || tableRows_ <= tableRow_ + 1) return;
+  table_->removeRows(tableRow_ + 1, tableRows_ - tableRow_ - 1);
+  tableRows_ = tableRow_ + 1;
 }
 
 void DocumentBuilder::addText(const QString& text, const CharProps& props) {
@@ -234,16 +243,21 @@ void DocumentBuilder::tableParagraph(bool inTable, const TableRow& row) {
     format.setColumnWidthConstraints(widths);
     format.setAlignment(Qt::AlignLeft);
     table_ = cursor_.insertTable(1, columns, format);
+    tableColumns_ = columns;
     tableRow_ = 0;
+    tableRows_ = 1;
     headerRows_ = 0;
     headersOnly_ = true;
-  } else {
-    table_->appendRows(1);
-    ++tableRow_;
+  } else if (++tableRow_ == tableRows_) {
+    // Rows are added in batches that grow with the table, and those left over go when it
+    // ends: after each addition the table rebuilds its whole grid of cells, so one row at
+    // a time would cost as much as the table is long for every row.
+    table_->appendRows(tableRows_);
+    tableRows_ *= 2;
   }
+  cursor_ = table_->cellAt(tableRow_, 0).firstCursorPosition();
   tableColumn_ = 0;
   rowEnded_ = false;
-  cursor_ = table_->cellAt(tableRow_, 0).firstCursorPosition();
   blockHasText_ = false;
   blockLineTwips_ = 0;
 }
@@ -258,7 +272,11 @@ void DocumentBuilder::endCell(const ParaProps& para, const CharProps& mark) {
   cursor_.setBlockFormat(endingBlockFormat(para, markFormats));
   cursor_.setBlockCharFormat(markFormats.mark);
   blockHasText_ = false;
-  if (tableColumn_ + 1 < table_->columns()) cursor_ = table_->cellAt(tableRow_, ++tableColumn_).firstCursorPosition();
+  // The cell's last block is followed by the next cell's first.
+  if (tableColumn_ + 1 < tableColumns_) {
+    ++tableColumn_;
+    cursor_.movePosition(QTextCursor::NextBlock);
+  }
 }
 
 void DocumentBuilder::endRow(const TableRow& row) {
@@ -282,6 +300,7 @@ void DocumentBuilder::endRow(const TableRow& row) {
 }
 
 void DocumentBuilder::finish(const ParaProps& para, const CharProps& mark) {
+  dropSpareRows();
   flush();
   if (endedByPar_ && !breakBeforeBlock_ && doc_.blockCount() > 1) {
     // Take away the empty last block together with the separator before it.

@@ -106,6 +106,8 @@ class DocumentBuilder {
   void flush();
   // Text outside the table after its last row: rows defined later make a new table.
   void leaveFinishedTable();
+  // Takes away the rows made ready that the table did not need.
+  void dropSpareRows();
   // Ends the one edit the document is built in (at the end, or when the reading stops).
   void endEdit();
   // A character format as the text and as a paragraph mark use it: the text is set at its
@@ -136,6 +138,8 @@ class DocumentBuilder {
   bool endedByPar_ = false;
   bool editing_ = true;
   QTextTable* table_ = nullptr;
+  int tableColumns_ = 0;
+  int tableRows_ = 0;  // those of the table so far, and spare ones made ready
   int tableRow_ = 0;
   int tableColumn_ = 0;
   bool rowEnded_ = false;

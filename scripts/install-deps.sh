@@ -19,6 +19,8 @@ packages=(
   openbox xdotool x11-utils x11-apps python3
   # the calculation benchmark's instruction count (callgrind)
   valgrind
+  # the Form 1 benchmark's peer: a running LibreOffice, driven through its UNO bridge
+  python3-uno
 )
 missing=()
 for p in "${packages[@]}"; do

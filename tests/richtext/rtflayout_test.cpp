@@ -228,8 +228,10 @@ TEST(RtfLayout, TableRowsHoldTheirCellsAndRepeatTheirHeading) {
   const QByteArray cells = "\\trgaph0\\trleft360\\cellx2440\\cellx4000";
   QByteArray body = "\\pard before\\par\\trowd\\trhdr" + cells +
                     "\\pard\\intbl Item\\cell\\pard\\intbl\\qr Amount\\cell\\row\r\n";
+  // One cell holds two paragraphs: the cells after it keep their places.
   for (int i = 1; i <= 90; ++i)
-    body += "\\trowd" + cells + "\\pard\\intbl row " + QByteArray::number(i) + "\\cell\\pard\\intbl\\qr " +
+    body += "\\trowd" + cells + "\\pard\\intbl row " + QByteArray::number(i) +
+            (i == 45 ? "\\par\\pard\\intbl second line" : "") + "\\cell\\pard\\intbl\\qr " +
             QByteArray::number(i) + ".00\\cell\\row\r\n";
   body += "\\pard after\\par";
   auto doc = read(worksheet(body));
@@ -244,7 +246,13 @@ TEST(RtfLayout, TableRowsHoldTheirCellsAndRepeatTheirHeading) {
   EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), "Amount");
   EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
             Qt::AlignRight);
-  EXPECT_EQ(table->cellAt(90, 0).firstCursorPosition().block().text(), "row 90");
+  for (int r = 1; r <= 90; ++r) {
+    const QTextTableCell item = table->cellAt(r, 0), amount = table->cellAt(r, 1);
+    EXPECT_EQ(item.firstCursorPosition().block().text(), "row " + QString::number(r));
+    EXPECT_EQ(item.lastCursorPosition().block().text(), r == 45 ? "second line" : "row " + QString::number(r));
+    EXPECT_EQ(amount.firstCursorPosition().block().text(), QString::number(r) + ".00");
+    EXPECT_EQ(amount.firstCursorPosition().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  }
   const QList<QTextLength> widths = table->format().columnWidthConstraints();
   ASSERT_EQ(widths.size(), 2);
   EXPECT_NEAR(widths[0].rawValue(), twipsToUnitsX(2440 - 360), 0.5);
@@ -268,6 +276,89 @@ TEST(RtfLayout, TableRowsHoldTheirCellsAndRepeatTheirHeading) {
     EXPECT_GE(rect.top() - pageHeight, twipsToUnitsY(1440) + heading - 1);
     break;
   }
+}
+
+// A table that ends the document, or is cut off inside a row, has the rows it was given.
+TEST(RtfLayout, ATableHasTheRowsItWasGivenWhereverItEnds) {
+  const QByteArray row = "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell\\pard\\intbl b\\cell\\row\r\n";
+  for (int rows : {1, 3, 5, 9}) {
+    for (bool cutOff : {false, true}) {
+      QByteArray body = "\\pard before\\par";
+      for (int i = 0; i < rows; ++i) body += row;
+      if (cutOff) body += "\\trowd\\cellx2000\\cellx4000\\pard\\intbl last";
+      auto doc = read(worksheet(body));
+      ASSERT_TRUE(doc);
+      QTextTable* table = nullptr;
+      for (QTextFrame* f : doc->rootFrame()->childFrames())
+        if ((table = qobject_cast<QTextTable*>(f))) break;
+      ASSERT_TRUE(table) << rows << " rows";
+      EXPECT_EQ(table->rows(), rows + (cutOff ? 1 : 0)) << rows << (cutOff ? " rows and one cut off" : " rows");
+      EXPECT_EQ(table->cellAt(table->rows() - 1, 0).firstCursorPosition().block().text(), cutOff ? "last" : "a");
+    }
+  }
+}
+
+// The reader sets each line's height and the characters' spacing as the word processor has
+// them while it builds the text: the pass that sets them after a change of font then has
+// nothing to change in a document as read.
+TEST(RtfLayout, TheBuilderSetsTheWordProcessorMetricsAsItBuildsTheText) {
+  QTextDocument doc;
+  QFont base(QStringLiteral("Liberation Serif"));
+  base.setPointSizeF(12);
+  doc.setDefaultFont(base);
+  DocumentTables tables;
+  tables.fonts[0] = {QStringLiteral("Times New Roman"), FontClass::Roman};
+  tables.fonts[1] = {QStringLiteral("Arial"), FontClass::Swiss};
+  CharProps plain, bold, large, sans;
+  plain.font = 0;
+  plain.halfPoints = 20;
+  bold = plain;
+  bold.bold = true;
+  large = plain;
+  large.halfPoints = 28;
+  sans = plain;
+  sans.font = 1;
+  sans.halfPoints = 16;
+  ParaProps para;
+  TableRow row;
+  row.cellRights = {2000, 4000};
+  {
+    DocumentBuilder builder(doc, tables);
+    builder.addText(QStringLiteral("plain "), plain);
+    builder.addText(QStringLiteral("bold"), bold);
+    builder.endParagraph(para, plain);
+    builder.endParagraph(para, large);  // an empty paragraph: its mark's line
+    builder.addText(QStringLiteral("small "), sans);
+    builder.addText(QStringLiteral("large"), large);
+    builder.endParagraph(para, sans);
+    for (int r = 0; r < 3; ++r) {
+      builder.tableParagraph(true, row);
+      builder.addText(QStringLiteral("cell"), large);
+      builder.endCell(para, large);
+      builder.addText(QStringLiteral("1.00"), sans);
+      builder.endCell(para, sans);
+      builder.endRow(row);
+    }
+    builder.tableParagraph(false, row);
+    builder.addText(QStringLiteral("last line without a paragraph end"), bold);
+    builder.finish(para, plain);
+  }
+  int blocks = 0;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next(), ++blocks) {
+    const std::string text = b.text().toStdString();
+    qreal twips = 0;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      const QFont font = format.font().resolve(base);
+      twips = std::max(twips, wordProcessorLineTwips(font));
+      EXPECT_EQ(format.fontLetterSpacingType(), QFont::PercentageSpacing) << text;
+      EXPECT_DOUBLE_EQ(format.fontLetterSpacing(), wordProcessorLetterSpacing(font)) << text;
+    }
+    if (twips == 0) twips = wordProcessorLineTwips(b.charFormat().font().resolve(base));
+    EXPECT_EQ(b.blockFormat().lineHeightType(), QTextBlockFormat::FixedHeight) << text;
+    EXPECT_DOUBLE_EQ(b.blockFormat().lineHeight(), twipsToUnitsY(twips)) << text;
+  }
+  EXPECT_GE(blocks, 10);
 }
 
 TEST(RtfLayout, WorksheetFileLoadsOnThreePages) {
