@@ -248,7 +248,9 @@ class TypedChoice : public QObject {
 }  // namespace
 
 void bindText(QLineEdit* box, Text& field) {
-  box->setText(QString::fromStdString(field.get()));
+  // Most boxes are bound empty to an empty field; setting the text they hold would only
+  // lay it out again.
+  if (const QString v = QString::fromStdString(field.get()); box->text() != v) box->setText(v);
   QPointer<QLineEdit> guard(box);
   new FieldLink(
       box, field,

@@ -136,7 +136,8 @@ class OpenListOnClick : public QObject {
 };
 }  // namespace
 
-EditableBox::EditableBox(QWidget* parent, Typing typing) : QComboBox(parent) {
+EditableBox::EditableBox(QWidget* parent, Typing typing, const QRect& place) : QComboBox(parent) {
+  if (place.isValid()) setGeometry(place);
   // Made editable as setEditable(true) makes it, less the list window, which showPopup makes.
   auto edit = new QLineEdit(this);
   if (typing == Typing::None) {
@@ -173,7 +174,11 @@ QComboBox* makeTypingBox(QWidget* parent, const QStringList& entries) {
 }
 
 QComboBox* makeChoiceBox(QWidget* parent, const QStringList& entries) {
-  auto box = new EditableBox(parent, EditableBox::Typing::None);
+  return makeChoiceBox(parent, entries, QRect());
+}
+
+QComboBox* makeChoiceBox(QWidget* parent, const QStringList& entries, const QRect& place) {
+  auto box = new EditableBox(parent, EditableBox::Typing::None, place);
   box->setInsertPolicy(QComboBox::NoInsert);
   box->lineEdit()->setReadOnly(true);
   box->lineEdit()->installEventFilter(new OpenListOnClick(box));

@@ -101,7 +101,9 @@ class ListBox : public QListWidget {
 class EditableBox : public QComboBox {
  public:
   enum class Typing { Completed, None };
-  EditableBox(QWidget* parent, Typing typing);
+  // A box given its place here is not first sized to its contents, as a box placed
+  // afterwards is (the size would only be replaced).
+  EditableBox(QWidget* parent, Typing typing, const QRect& place = {});
   void showPopup() override;
 
  private:
@@ -111,6 +113,8 @@ class EditableBox : public QComboBox {
 // A drop-down choice box: shows any value given by code, offers its list to the mouse and
 // the arrow keys, and takes no typing.
 QComboBox* makeChoiceBox(QWidget* parent, const QStringList& entries = {});
+// The same, in its place within the parent.
+QComboBox* makeChoiceBox(QWidget* parent, const QStringList& entries, const QRect& place);
 
 // A box that offers its list and takes typing, completed from the list; typed text never
 // joins the list.

@@ -1,5 +1,6 @@
 #include "toolkit/layout.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <algorithm>
 
@@ -28,9 +29,8 @@ QLineEdit* textBox(QWidget* parent, const char* name, int left, int top, int wid
 
 QComboBox* choiceBox(QWidget* parent, const char* name, const QStringList& entries, int left,
                      int top, int width, int height) {
-  QComboBox* c = makeChoiceBox(parent, entries);
+  QComboBox* c = makeChoiceBox(parent, entries, twips::rect(left, top, width, height));
   c->setObjectName(name);
-  twips::place(c, left, top, width, height);
   return c;
 }
 
@@ -91,6 +91,31 @@ void fitOneLine(QLabel* label, double smallestPointSize) {
          f.pointSizeF() - 0.5 >= smallestPointSize)
     f.setPointSizeF(f.pointSizeF() - 0.5);
   label->setFont(f);
+}
+
+namespace {
+class FitWhenShown : public QObject {
+ public:
+  FitWhenShown(QLabel* label, double smallestPointSize) : QObject(label), smallest_(smallestPointSize) {
+    label->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Show) {
+      watched->removeEventFilter(this);
+      fitOneLine(static_cast<QLabel*>(watched), smallest_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  double smallest_;
+};
+}  // namespace
+
+void fitOneLineWhenShown(QLabel* label, double smallestPointSize) {
+  if (label->isVisible()) fitOneLine(label, smallestPointSize);
+  else new FitWhenShown(label, smallestPointSize);
 }
 
 QStringList counts(int first, int last) {

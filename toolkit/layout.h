@@ -43,6 +43,9 @@ struct ParentRow {
 
 // Makes the label's font smaller, step by step, until its one line fits its width.
 void fitOneLine(QLabel* label, double smallestPointSize = 6.0);
+// The same, done when the label is first shown: measuring the text is the larger part of
+// building a label that stays hidden.
+void fitOneLineWhenShown(QLabel* label, double smallestPointSize = 6.0);
 
 // "0" to "15", or from `first`.
 QStringList counts(int first = 0, int last = 15);

@@ -195,6 +195,7 @@ class MainScreen : public QWidget, public CalcOutput {
   void buildFrame6();
   void buildFrame7();
   void buildFrame13();
+  // Binds the inputs to the case record and notes which of them are amount boxes.
   void bindCaseRecord();
   // The client-files panel's own handlers (mainscreen_clientfiles.cpp).
   void connectClientFilesPanel();

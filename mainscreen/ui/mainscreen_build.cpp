@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "toolkit/layout.h"
+#include "mainscreen/amountentry.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "toolkit/binding.h"
 #include "toolkit/fonts.h"
@@ -72,6 +73,15 @@ void bindControl(const NamedControls& controls, const char* control, Check& fiel
 }
 void bindControl(const NamedControls& controls, const char* control, Rows& field) {
   if (auto list = controls.find<QListWidget>(control)) bindRows(list, field);
+}
+
+// The record's amount boxes, as the period list and the entry rules know them.
+template <class Field>
+void addAmountBox(const NamedControls&, std::map<QLineEdit*, Text*>&, const char*, Field&) {}
+void addAmountBox(const NamedControls& controls, std::map<QLineEdit*, Text*>& boxes, const char* control,
+                  Text& field) {
+  if (amountBoxNumber(QString(control).toLower().toStdString()) == 0) return;
+  if (auto box = controls.find<QLineEdit>(control)) boxes[box] = &field;
 }
 
 }  // namespace
@@ -213,7 +223,9 @@ void MainScreen::buildPopupLists() {
 void MainScreen::bindCaseRecord() {
   Caserecord& r = services_.caserecord;
   const NamedControls controls(this);
-#define NVQ_BIND(name, type, line, control) bindControl(controls, control, r.name);
+#define NVQ_BIND(name, type, line, control) \
+  bindControl(controls, control, r.name);       \
+  addAmountBox(controls, amountFields_, control, r.name);
   NVQ_CASE_FIELDS_FORM1(NVQ_BIND)
 #undef NVQ_BIND
 }

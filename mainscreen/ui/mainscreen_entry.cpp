@@ -61,23 +61,8 @@ bool MainScreen::inputFocusOut(QWidget* w, QFocusEvent* e) {
 
 // ---- amount boxes ------------------------------------------------------------------------------
 
-namespace {
-template <class Field>
-void addAmountBox(MainScreen*, std::map<QLineEdit*, Text*>&, const char*, Field&) {}
-void addAmountBox(MainScreen* screen, std::map<QLineEdit*, Text*>& boxes, const char* control, Text& field) {
-  // The name first: a search of the whole window for each of the record's fields costs more
-  // than the start-up can spare.
-  if (amountBoxNumber(QString(control).toLower().toStdString()) == 0) return;
-  if (auto box = screen->findChild<QLineEdit*>(control)) boxes[box] = &field;
-}
-}  // namespace
-
 void MainScreen::connectAmountBoxes() {
-  Caserecord& r = services_.caserecord;
-#define NVQ_AMOUNT_BOX(name, type, line, control) addAmountBox(this, amountFields_, control, r.name);
-  NVQ_CASE_FIELDS_FORM1(NVQ_AMOUNT_BOX)
-#undef NVQ_AMOUNT_BOX
-
+  // amountFields_ was filled when the record was bound, from the same look-up by name.
   auto hook = new EventHook(this, [this](QObject* watched, QEvent* e) {
     auto box = static_cast<QLineEdit*>(watched);
     switch (e->type()) {

@@ -171,7 +171,7 @@ void MainScreen::buildFrame4() {
   for (const Row& r : rows) {
     *r.label = caption(Frame4, r.labelName, r.text, nc, r.top, kFrameWidth - 2 * nc, 240,
                        Qt::AlignHCenter | Qt::AlignVCenter);
-    fitOneLine(*r.label);
+    fitOneLineWhenShown(*r.label);
     *r.ncBox = choiceBox(Frame4, r.ncName, r.entries, nc, r.top + 255, r.width, kBoxHeight);
     *r.cBox = choiceBox(Frame4, r.cName, r.entries, kFrameWidth - nc - r.width, r.top + 255, r.width,
                         kBoxHeight);
