@@ -74,10 +74,15 @@ ClickLabel* parentHeading(QWidget* parent, const char* name, int top, int ncLeft
     f.setBold(true);
     l->setFont(f);
     // Centred over its column: near the frame's edge it overhangs less on both sides, as
-    // one pushed aside would run into the other caption.
+    // one pushed aside would run into the other caption. A caption that would not fit so
+    // (a column at the frame's very edge) is widened to its text and moved in from the
+    // edge rather than cut off at both ends.
     const int centre = at + width / 2;
-    const int partWidth = std::min(width + 2 * kOverhang, 2 * std::min(centre - left, right - centre));
-    twips::place(l, centre - partWidth / 2 - left, 0, partWidth, 240);
+    int partWidth = std::min(width + 2 * kOverhang, 2 * std::min(centre - left, right - centre));
+    const int textWidth = twips::fromPixelsX(QFontMetrics(f).horizontalAdvance(text) + 2);
+    partWidth = std::min(std::max(partWidth, textWidth), right - left);
+    const int from = std::clamp(centre - partWidth / 2, left, right - partWidth);
+    twips::place(l, from - left, 0, partWidth, 240);
   };
   part(ncText, ncLeft, ncWidth);
   part(cText, cLeft, cWidth);

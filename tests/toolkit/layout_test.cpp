@@ -12,6 +12,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/layout.h"
+#include "toolkit/twips.h"
 
 using namespace nvq;
 
@@ -70,6 +71,38 @@ TEST(Layout, AChoiceBoxMadeInItsPlaceIsThatOfOnePlacedAfterwards) {
   EXPECT_EQ(placed->lineEdit()->geometry(), afterwards->lineEdit()->geometry());
   EXPECT_EQ(placed->sizeHint(), afterwards->sizeHint());
   EXPECT_EQ(placed->grab().toImage(), afterwards->grab().toImage());
+}
+
+// The parents' heading: each caption whole, inside the frame, and centred over its column
+// where there is room; a column at the frame's edge does not cut its caption off.
+TEST(Layout, EachParentCaptionIsWholeAndCentredOverItsColumnWhereThereIsRoom) {
+  struct Case {
+    const char* what;
+    int ncLeft, cLeft, width;
+    bool centred;
+  };
+  const Case cases[] = {
+      {"columns at the frame's edges", 150, 5400 - 150 - 900, 900, false},
+      {"columns inside the frame", 2240, 3680, 1200, true},
+  };
+  for (const Case& k : cases) {
+    QWidget frame;
+    twips::place(&frame, 0, 0, 5400, 1000);
+    ClickLabel* heading =
+        layout::parentHeading(&frame, "heading", 100, k.ncLeft, k.width, k.cLeft, k.width);
+    const QList<QLabel*> parts = heading->findChildren<QLabel*>();
+    ASSERT_EQ(parts.size(), 2) << k.what;
+    const int columns[] = {k.ncLeft, k.cLeft};
+    for (int i = 0; i < 2; ++i) {
+      QLabel* part = parts[i];
+      const QRect inFrame(heading->mapTo(&frame, part->geometry().topLeft()), part->size());
+      EXPECT_GE(part->width(), QFontMetrics(part->font()).horizontalAdvance(part->text()))
+          << k.what << ": " << part->text().toStdString();
+      EXPECT_TRUE(frame.rect().contains(inFrame)) << k.what << ": " << part->text().toStdString();
+      if (k.centred)
+        EXPECT_NEAR(inFrame.center().x(), twips::toPixelsX(columns[i] + k.width / 2), 2) << k.what;
+    }
+  }
 }
 
 }  // namespace
