@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <algorithm>
+#include <functional>
 
 #include "toolkit/twips.h"
 
@@ -56,6 +57,33 @@ Frame* frame(QWidget* parent, const char* name, int left, int top, int width, in
   return f;
 }
 
+namespace {
+// Runs `work` once, when the widget is next shown (at once if it shows already): what only
+// a shown widget needs, such as measuring its text, costs nothing while its frame is hidden.
+class WhenFirstShown : public QObject {
+ public:
+  WhenFirstShown(QWidget* widget, std::function<void()> work) : QObject(widget), work_(std::move(work)) {
+    widget->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Show) {
+      watched->removeEventFilter(this);
+      work_();
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> work_;
+};
+
+void whenFirstShown(QWidget* widget, std::function<void()> work) {
+  if (widget->isVisible()) work();
+  else new WhenFirstShown(widget, std::move(work));
+}
+}  // namespace
+
 ClickLabel* parentHeading(QWidget* parent, const char* name, int top, int ncLeft, int ncWidth,
                           int cLeft, int cWidth, const QString& ncText, const QString& cText) {
   // Each caption is centred over its column and may stand out beyond it, but not beyond
@@ -78,11 +106,16 @@ ClickLabel* parentHeading(QWidget* parent, const char* name, int top, int ncLeft
     // (a column at the frame's very edge) is widened to its text and moved in from the
     // edge rather than cut off at both ends.
     const int centre = at + width / 2;
-    int partWidth = std::min(width + 2 * kOverhang, 2 * std::min(centre - left, right - centre));
-    const int textWidth = twips::fromPixelsX(QFontMetrics(f).horizontalAdvance(text) + 2);
-    partWidth = std::min(std::max(partWidth, textWidth), right - left);
-    const int from = std::clamp(centre - partWidth / 2, left, right - partWidth);
-    twips::place(l, from - left, 0, partWidth, 240);
+    const int partWidth = std::min(width + 2 * kOverhang, 2 * std::min(centre - left, right - centre));
+    twips::place(l, centre - partWidth / 2 - left, 0, partWidth, 240);
+    if (partWidth < width + 2 * kOverhang)
+      whenFirstShown(l, [l, centre, left, right] {
+        const int textWidth = twips::fromPixelsX(QFontMetrics(l->font()).horizontalAdvance(l->text()) + 2);
+        if (textWidth <= twips::fromPixelsX(l->width())) return;
+        const int widened = std::min(textWidth, right - left);
+        const int from = std::clamp(centre - widened / 2, left, right - widened);
+        twips::place(l, from - left, 0, widened, 240);
+      });
   };
   part(ncText, ncLeft, ncWidth);
   part(cText, cLeft, cWidth);
@@ -98,29 +131,9 @@ void fitOneLine(QLabel* label, double smallestPointSize) {
   label->setFont(f);
 }
 
-namespace {
-class FitWhenShown : public QObject {
- public:
-  FitWhenShown(QLabel* label, double smallestPointSize) : QObject(label), smallest_(smallestPointSize) {
-    label->installEventFilter(this);
-  }
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::Show) {
-      watched->removeEventFilter(this);
-      fitOneLine(static_cast<QLabel*>(watched), smallest_);
-      deleteLater();
-    }
-    return false;
-  }
-
- private:
-  double smallest_;
-};
-}  // namespace
 
 void fitOneLineWhenShown(QLabel* label, double smallestPointSize) {
-  if (label->isVisible()) fitOneLine(label, smallestPointSize);
-  else new FitWhenShown(label, smallestPointSize);
+  whenFirstShown(label, [label, smallestPointSize] { fitOneLine(label, smallestPointSize); });
 }
 
 QStringList counts(int first, int last) {

@@ -90,6 +90,7 @@ TEST(Layout, EachParentCaptionIsWholeAndCentredOverItsColumnWhereThereIsRoom) {
     twips::place(&frame, 0, 0, 5400, 1000);
     ClickLabel* heading =
         layout::parentHeading(&frame, "heading", 100, k.ncLeft, k.width, k.cLeft, k.width);
+    frame.show();  // a caption is measured when first shown
     const QList<QLabel*> parts = heading->findChildren<QLabel*>();
     ASSERT_EQ(parts.size(), 2) << k.what;
     const int columns[] = {k.ncLeft, k.cLeft};
