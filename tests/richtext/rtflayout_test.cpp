@@ -278,6 +278,45 @@ TEST(RtfLayout, TableRowsHoldTheirCellsAndRepeatTheirHeading) {
   }
 }
 
+// The reader lays the text out on its page as its edit ends, in one pass (Qt otherwise lays
+// a long table out twice). The pages are the ones Qt's layout in steps gives, and the ones
+// of a page read after the first text, which the document is laid out again for.
+TEST(RtfLayout, TheTextIsLaidOutOnItsPageAsTheReadingEnds) {
+  const QByteArray cells = "\\trgaph0\\trleft360\\cellx2440\\cellx4000";
+  QByteArray rest;
+  for (int i = 1; i <= 120; ++i) rest += "\\pard paragraph " + QByteArray::number(i) + "\\par\r\n";
+  for (int i = 1; i <= 150; ++i)
+    rest += "\\trowd" + cells + "\\pard\\intbl row " + QByteArray::number(i) + "\\cell\\pard\\intbl\\qr " +
+            QByteArray::number(i) + ".00\\cell\\row\r\n";
+  for (int i = 1; i <= 80; ++i) rest += "\\pard after " + QByteArray::number(i) + "\\par\r\n";
+  auto doc = read(worksheet("\\pard first\\par\r\n" + rest));
+  ASSERT_TRUE(doc);
+  EXPECT_GT(doc->lastBlock().layout()->lineCount(), 0) << "the end of the text was left for later";
+
+  // Laid out anew in Qt's steps (setting the page does that), block by block.
+  auto stepped = read(worksheet("\\pard first\\par\r\n" + rest));
+  ASSERT_TRUE(stepped);
+  stepped->setPageSize(stepped->pageSize());
+  // The same text with its margins read after the first paragraph.
+  QByteArray late = worksheet("\\pard first\\par\r\n" + rest);
+  late.replace("\\margl1440\\margr1440\\margt1440\\margb900", "");
+  late.replace("\\pard first\\par", "\\pard first\\par\\margl1440\\margr1440\\margt1440\\margb900 ");
+  auto relaid = read(late);
+  ASSERT_TRUE(relaid);
+  EXPECT_GE(doc->pageCount(), 4);
+  for (QTextDocument* other : {stepped.get(), relaid.get()}) {
+    ASSERT_EQ(other->blockCount(), doc->blockCount());
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    QAbstractTextDocumentLayout* theirs = other->documentLayout();
+    for (QTextBlock a = doc->begin(), b = other->begin(); a.isValid() && b.isValid(); a = a.next(), b = b.next()) {
+      ASSERT_EQ(a.text(), b.text());
+      EXPECT_EQ(theirs->blockBoundingRect(b), layout->blockBoundingRect(a)) << a.text().toStdString();
+      EXPECT_EQ(b.layout()->lineCount(), a.layout()->lineCount()) << a.text().toStdString();
+    }
+    EXPECT_EQ(other->pageCount(), doc->pageCount());
+  }
+}
+
 // A table that ends the document, or is cut off inside a row, has the rows it was given.
 TEST(RtfLayout, ATableHasTheRowsItWasGivenWhereverItEnds) {
   const QByteArray row = "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell\\pard\\intbl b\\cell\\row\r\n";
