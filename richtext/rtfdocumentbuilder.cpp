@@ -220,10 +220,13 @@ void DocumentBuilder::endParagraph(const ParaProps& para, const CharProps& mark)
   leaveFinishedTable();
   flush();
   const CharFormats markFormats = cachedCharFormat(mark);
-  cursor_.setBlockFormat(endingBlockFormat(para, markFormats));
-  // The paragraph began with the mark of the one before; most paragraphs end with it too.
+  // The paragraph began with the format of the one before, and most paragraphs end with it
+  // too: setting a block's format costs more than comparing it.
+  const QTextBlockFormat ending = endingBlockFormat(para, markFormats);
+  if (cursor_.blockFormat() != ending) cursor_.setBlockFormat(ending);
   if (cursor_.blockCharFormat() != markFormats.mark) cursor_.setBlockCharFormat(markFormats.mark);
-  cursor_.insertBlock(QTextBlockFormat(), markFormats.mark);
+  cursor_.insertBlock(ending, markFormats.mark);
+  startedAsBefore_ = true;
   blockHasText_ = false;
   breakBeforeBlock_ = false;
   endedByPar_ = true;
@@ -248,7 +251,8 @@ void DocumentBuilder::tableParagraph(bool inTable, const TableRow& row) {
     // The paragraph the table follows keeps its place before it, with its own height.
     const qreal twips = blockLineTwips_ > 0 ? blockLineTwips_
                                              : wordProcessorLineTwips(cursor_.blockCharFormat().font().resolve(defaultFont_));
-    cursor_.setBlockFormat(withLineHeight(cursor_.blockFormat(), twips));
+    // An empty paragraph that began with the format of the one before has a blank one.
+    cursor_.setBlockFormat(withLineHeight(startedAsBefore_ ? QTextBlockFormat() : cursor_.blockFormat(), twips));
     QTextTableFormat format;
     format.setBorder(0);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
@@ -266,6 +270,7 @@ void DocumentBuilder::tableParagraph(bool inTable, const TableRow& row) {
     format.setColumnWidthConstraints(widths);
     format.setAlignment(Qt::AlignLeft);
     table_ = cursor_.insertTable(1, columns, format);
+    startedAsBefore_ = false;
     tableColumns_ = columns;
     tableRow_ = 0;
     tableRows_ = 1;
@@ -299,6 +304,7 @@ void DocumentBuilder::endCell(const ParaProps& para, const CharProps& mark) {
   if (tableColumn_ + 1 < tableColumns_) {
     ++tableColumn_;
     cursor_.movePosition(QTextCursor::NextBlock);
+    startedAsBefore_ = false;
   }
 }
 
@@ -316,6 +322,7 @@ void DocumentBuilder::endRow(const TableRow& row) {
   // What follows the table goes after it.
   cursor_ = table_->lastCursorPosition();
   cursor_.movePosition(QTextCursor::NextBlock);
+  startedAsBefore_ = false;
   blockHasText_ = false;
   blockLineTwips_ = 0;
   // The block after the table stays, also when the document ends there.

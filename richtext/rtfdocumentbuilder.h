@@ -143,6 +143,7 @@ class DocumentBuilder {
   bool blockHasText_ = false;
   bool breakBeforeBlock_ = false;
   bool endedByPar_ = false;
+  bool startedAsBefore_ = false;  // the block began with the format of the paragraph before
   bool editing_ = true;
   QTextTable* table_ = nullptr;
   int tableColumns_ = 0;

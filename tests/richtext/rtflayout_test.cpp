@@ -317,6 +317,30 @@ TEST(RtfLayout, TheTextIsLaidOutOnItsPageAsTheReadingEnds) {
   }
 }
 
+// Each paragraph has its own format, also when the one before had another, and the empty
+// line Qt leaves before a table has none of the paragraph before it.
+TEST(RtfLayout, EveryParagraphKeepsItsOwnFormat) {
+  auto doc = read(worksheet("\\pard\\li720\\qc\\keepn\\pagebb first\\par\\pard second\\par"
+                            "\\pard\\li720\\qc\\keepn third\\par"
+                            "\\trowd\\trgaph0\\cellx2000\\pard\\intbl cell\\cell\\row\\pard after\\par"));
+  ASSERT_TRUE(doc);
+  const QTextBlock first = doc->begin(), second = first.next(), third = second.next(), beforeTable = third.next();
+  ASSERT_EQ(third.text(), "third");
+  EXPECT_EQ(first.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_TRUE(first.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+  for (const QTextBlock& b : {second, beforeTable}) {
+    EXPECT_EQ(b.blockFormat().leftMargin(), 0) << b.text().toStdString();
+    EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft) << b.text().toStdString();
+    EXPECT_FALSE(b.blockFormat().boolProperty(kKeepWithNextProperty)) << b.text().toStdString();
+    EXPECT_FALSE(b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) << b.text().toStdString();
+  }
+  EXPECT_TRUE(beforeTable.text().isEmpty());
+  EXPECT_EQ(beforeTable.blockFormat().lineHeightType(), QTextBlockFormat::FixedHeight);
+  EXPECT_NEAR(third.blockFormat().leftMargin(), twipsToUnitsX(720), 0.01);
+  EXPECT_TRUE(third.blockFormat().boolProperty(kKeepWithNextProperty));
+  EXPECT_TRUE(doc->toPlainText().endsWith("after"));
+}
+
 // A table that ends the document, or is cut off inside a row, has the rows it was given.
 TEST(RtfLayout, ATableHasTheRowsItWasGivenWhereverItEnds) {
   const QByteArray row = "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell\\pard\\intbl b\\cell\\row\r\n";
