@@ -93,9 +93,13 @@ std::string utf8ToCp1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    // Plain ASCII, nearly all of a client file, stands for itself.
+    // Plain ASCII, nearly all of a client file or a document, stands for itself: copied a
+    // run at a time.
     if (static_cast<unsigned char>(text[i]) < 0x80) {
-      out += text[i++];
+      std::size_t end = i + 1;
+      while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+      out.append(text, i, end - i);
+      i = end;
       continue;
     }
     char32_t c = 0;

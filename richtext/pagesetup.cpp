@@ -83,8 +83,10 @@ qreal twipsToUnitsX(qreal twips) { return twips * qt_defaultDpiX() / kTwipsPerIn
 qreal twipsToUnitsY(qreal twips) { return twips * qt_defaultDpiY() / kTwipsPerInch; }
 qreal unitsToTwipsX(qreal units) { return units * kTwipsPerInch / qt_defaultDpiX(); }
 
-void applyPageSetup(QTextDocument& doc, const PageSetup& setup, bool keepTogether) {
-  doc.setPageSize(QSizeF(twipsToUnitsX(setup.paperWidth), twipsToUnitsY(setup.paperHeight)));
+void setPageGeometry(QTextDocument& doc, const PageSetup& setup) {
+  // Each of these lays the whole document out anew, even when nothing changes.
+  const QSizeF size(twipsToUnitsX(setup.paperWidth), twipsToUnitsY(setup.paperHeight));
+  if (doc.pageSize() != size) doc.setPageSize(size);
   // The root frame's margins are repeated on every page of a paginated document.
   QTextFrameFormat frame = doc.rootFrame()->frameFormat();
   frame.setLeftMargin(twipsToUnitsX(setup.marginLeft));
@@ -93,10 +95,14 @@ void applyPageSetup(QTextDocument& doc, const PageSetup& setup, bool keepTogethe
   frame.setBottomMargin(twipsToUnitsY(setup.marginBottom));
   frame.setPadding(0);
   frame.setBorder(0);
-  doc.rootFrame()->setFrameFormat(frame);
+  if (frame != doc.rootFrame()->frameFormat()) doc.rootFrame()->setFrameFormat(frame);
   // Text measured at the fonts' own widths, not rounded to whole screen pixels: lines
   // wrap where the word processor wraps them.
-  doc.setUseDesignMetrics(true);
+  if (!doc.useDesignMetrics()) doc.setUseDesignMetrics(true);
+}
+
+void applyPageSetup(QTextDocument& doc, const PageSetup& setup, bool keepTogether) {
+  setPageGeometry(doc, setup);
   setWordProcessorMetrics(doc);
   if (keepTogether) keepParagraphsWithNext(doc);
 }

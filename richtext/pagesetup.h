@@ -37,6 +37,16 @@ qreal unitsToTwipsX(qreal units);
 // so that pageCount() and print() give the real pages; without `keepTogether`, the caller
 // calls keepParagraphsWithNext before the pages are used.
 void applyPageSetup(QTextDocument& doc, const PageSetup& setup, bool keepTogether = true);
+// The page part of applyPageSetup (the paper, the margins, the fonts' own widths), which
+// changes only what differs. Set on the empty document before its text is added, it has the
+// text laid out in one pass when the edit that adds it ends: Qt lays a paginated document out
+// in steps otherwise, and lays a table out again in the step after the one that ended with it.
+void setPageGeometry(QTextDocument& doc, const PageSetup& setup);
+// How much of a document's opening (in characters: the first page and a half of a
+// worksheet, what a screen-sized preview shows at first) keeps the glyphs its layout shaped,
+// which its first paint would otherwise shape again; further on, text is shaped when it
+// comes into view.
+constexpr int kFirstScreenful = 4000;
 
 // The block property of a paragraph that must stay on the page of the paragraph after it.
 constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 1;

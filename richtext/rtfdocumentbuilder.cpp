@@ -1,9 +1,11 @@
 #include "richtext/rtfdocumentbuilder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBrush>
 #include <QFont>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QTextTable>
 #include <algorithm>
@@ -57,18 +59,36 @@ QString installedFontFamily(const QString& documentFamily) {
   return documentFamily.trimmed();
 }
 
-DocumentBuilder::DocumentBuilder(QTextDocument& doc, const DocumentTables& tables)
-    : doc_(doc), tables_(tables), cursor_(&doc), defaultFont_(doc.defaultFont()) {
+DocumentBuilder::DocumentBuilder(QTextDocument& doc, const DocumentTables& tables, const PageSetup* page)
+    : doc_(doc), tables_(tables), page_(page), cursor_(&doc), defaultFont_(doc.defaultFont()) {
   // One edit for the whole document: the document's bookkeeping after an edit runs once.
   cursor_.beginEditBlock();
 }
 
 DocumentBuilder::~DocumentBuilder() { endEdit(); }
 
+void DocumentBuilder::beforeText() {
+  if (!page_) return;
+  // A page with no room for a line is mended after the reading; laid out as it stands, it
+  // would cost a layout of its own.
+  if (page_->textWidth() < kTwipsPerInch || page_->textHeight() < kTwipsPerInch) {
+    page_ = nullptr;
+    return;
+  }
+  // The empty document is laid out at once; the text added in this edit is then laid out
+  // when the edit ends, in one pass. A page read after the first text lays it out again.
+  setPageGeometry(doc_, *page_);
+  doc_.documentLayout()->documentSize();
+  page_ = nullptr;
+}
+
 void DocumentBuilder::endEdit() {
   if (!editing_) return;
   dropSpareRows();
   editing_ = false;
+  // The opening keeps the glyphs the layout shapes when the edit ends, for the first paint.
+  for (QTextBlock b = doc_.begin(); b.isValid() && b.position() < kFirstScreenful; b = b.next())
+    b.layout()->setCacheEnabled(true);
   cursor_.endEditBlock();
 }
 
@@ -188,6 +208,7 @@ void DocumentBuilder::addText(const QString& text, const CharProps& props) {
 
 void DocumentBuilder::flush() {
   if (run_.isEmpty()) return;
+  beforeText();
   const CharFormats& formats = cachedCharFormat(runProps_);
   cursor_.insertText(run_, formats.text);
   blockLineTwips_ = std::max(blockLineTwips_, formats.lineTwips);
@@ -195,13 +216,17 @@ void DocumentBuilder::flush() {
 }
 
 void DocumentBuilder::endParagraph(const ParaProps& para, const CharProps& mark) {
+  beforeText();
   leaveFinishedTable();
   flush();
   const CharFormats markFormats = cachedCharFormat(mark);
-  cursor_.setBlockFormat(endingBlockFormat(para, markFormats));
-  // The paragraph began with the mark of the one before; most paragraphs end with it too.
+  // The paragraph began with the format of the one before, and most paragraphs end with it
+  // too: setting a block's format costs more than comparing it.
+  const QTextBlockFormat ending = endingBlockFormat(para, markFormats);
+  if (cursor_.blockFormat() != ending) cursor_.setBlockFormat(ending);
   if (cursor_.blockCharFormat() != markFormats.mark) cursor_.setBlockCharFormat(markFormats.mark);
-  cursor_.insertBlock(QTextBlockFormat(), markFormats.mark);
+  cursor_.insertBlock(ending, markFormats.mark);
+  startedAsBefore_ = true;
   blockHasText_ = false;
   breakBeforeBlock_ = false;
   endedByPar_ = true;
@@ -220,12 +245,14 @@ void DocumentBuilder::tableParagraph(bool inTable, const TableRow& row) {
   if (!inTable) return;  // the table ends with the first text after its last row
   if (table_ && !rowEnded_) return;  // another paragraph of the same cell
   const int columns = std::max<int>(1, static_cast<int>(row.cellRights.size()));
+  beforeText();
   flush();
   if (!table_) {
     // The paragraph the table follows keeps its place before it, with its own height.
     const qreal twips = blockLineTwips_ > 0 ? blockLineTwips_
                                              : wordProcessorLineTwips(cursor_.blockCharFormat().font().resolve(defaultFont_));
-    cursor_.setBlockFormat(withLineHeight(cursor_.blockFormat(), twips));
+    // An empty paragraph that began with the format of the one before has a blank one.
+    cursor_.setBlockFormat(withLineHeight(startedAsBefore_ ? QTextBlockFormat() : cursor_.blockFormat(), twips));
     QTextTableFormat format;
     format.setBorder(0);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
@@ -243,6 +270,7 @@ void DocumentBuilder::tableParagraph(bool inTable, const TableRow& row) {
     format.setColumnWidthConstraints(widths);
     format.setAlignment(Qt::AlignLeft);
     table_ = cursor_.insertTable(1, columns, format);
+    startedAsBefore_ = false;
     tableColumns_ = columns;
     tableRow_ = 0;
     tableRows_ = 1;
@@ -276,6 +304,7 @@ void DocumentBuilder::endCell(const ParaProps& para, const CharProps& mark) {
   if (tableColumn_ + 1 < tableColumns_) {
     ++tableColumn_;
     cursor_.movePosition(QTextCursor::NextBlock);
+    startedAsBefore_ = false;
   }
 }
 
@@ -293,6 +322,7 @@ void DocumentBuilder::endRow(const TableRow& row) {
   // What follows the table goes after it.
   cursor_ = table_->lastCursorPosition();
   cursor_.movePosition(QTextCursor::NextBlock);
+  startedAsBefore_ = false;
   blockHasText_ = false;
   blockLineTwips_ = 0;
   // The block after the table stays, also when the document ends there.
@@ -300,6 +330,7 @@ void DocumentBuilder::endRow(const TableRow& row) {
 }
 
 void DocumentBuilder::finish(const ParaProps& para, const CharProps& mark) {
+  beforeText();
   dropSpareRows();
   flush();
   if (endedByPar_ && !breakBeforeBlock_ && doc_.blockCount() > 1) {

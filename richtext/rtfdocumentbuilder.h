@@ -10,6 +10,8 @@
 #include <map>
 #include <vector>
 
+#include "richtext/pagesetup.h"
+
 class QTextDocument;
 class QTextTable;
 
@@ -77,7 +79,9 @@ struct TableRow {
 class DocumentBuilder {
  public:
   // The document must be empty; the tables are read whenever a format is made.
-  DocumentBuilder(QTextDocument& doc, const DocumentTables& tables);
+  // `page`, when given, is the page as read so far: it is set on the document before its
+  // first text.
+  DocumentBuilder(QTextDocument& doc, const DocumentTables& tables, const PageSetup* page = nullptr);
   ~DocumentBuilder();
   DocumentBuilder(const DocumentBuilder&) = delete;
   DocumentBuilder& operator=(const DocumentBuilder&) = delete;
@@ -110,6 +114,8 @@ class DocumentBuilder {
   void dropSpareRows();
   // Ends the one edit the document is built in (at the end, or when the reading stops).
   void endEdit();
+  // Before the document's first text: the page it is laid out on.
+  void beforeText();
   // A character format as the text and as a paragraph mark use it: the text is set at its
   // font's true widths, and each line is as tall as the word processor makes it
   // (setWordProcessorMetrics, which then finds nothing left to do).
@@ -130,12 +136,14 @@ class DocumentBuilder {
 
   QTextDocument& doc_;
   const DocumentTables& tables_;
+  const PageSetup* page_;  // until the first text
   QTextCursor cursor_;
   QString run_;
   CharProps runProps_;
   bool blockHasText_ = false;
   bool breakBeforeBlock_ = false;
   bool endedByPar_ = false;
+  bool startedAsBefore_ = false;  // the block began with the format of the paragraph before
   bool editing_ = true;
   QTextTable* table_ = nullptr;
   int tableColumns_ = 0;

@@ -51,7 +51,7 @@ QString fromCp1252(std::string_view bytes) { return QString::fromStdString(cp125
 class RtfInterpreter {
  public:
   RtfInterpreter(std::string_view input, QTextDocument& doc)
-      : lexer_(input), builder_(doc, tables_) {}
+      : lexer_(input), builder_(doc, tables_, &page_) {}
 
   PageSetup run();
   QStringList warnings() const { return lexer_.warnings() + warnings_; }

@@ -48,10 +48,6 @@ void guarded(F&& f) {
   }
 }
 
-// About the characters of the first page and a half of a worksheet: what a screen-sized
-// preview shows at first.
-constexpr int kFirstScreenful = 4000;
-
 constexpr int kZoomInLimit = 390;
 constexpr int kZoomOutLimit = 20;
 
@@ -185,10 +181,6 @@ std::unique_ptr<QTextDocument> PreviewWindow::newDocument(const QByteArray& rtf)
 }
 
 void PreviewWindow::showDocument(std::unique_ptr<QTextDocument> doc, QByteArray rtf, const QString& path) {
-  // The first screenful keeps the glyphs its layout shaped, which its first paint would
-  // otherwise shape again; further on, text is shaped when it comes into view.
-  for (QTextBlock b = doc->begin(); b.isValid() && b.position() < kFirstScreenful; b = b.next())
-    b.layout()->setCacheEnabled(true);
   richtext::keepParagraphsWithNext(*doc);
   TXTextControl1->setDocument(doc.get());
   doc_ = std::move(doc);

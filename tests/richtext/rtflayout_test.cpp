@@ -278,6 +278,69 @@ TEST(RtfLayout, TableRowsHoldTheirCellsAndRepeatTheirHeading) {
   }
 }
 
+// The reader lays the text out on its page as its edit ends, in one pass (Qt otherwise lays
+// a long table out twice). The pages are the ones Qt's layout in steps gives, and the ones
+// of a page read after the first text, which the document is laid out again for.
+TEST(RtfLayout, TheTextIsLaidOutOnItsPageAsTheReadingEnds) {
+  const QByteArray cells = "\\trgaph0\\trleft360\\cellx2440\\cellx4000";
+  QByteArray rest;
+  for (int i = 1; i <= 120; ++i) rest += "\\pard paragraph " + QByteArray::number(i) + "\\par\r\n";
+  for (int i = 1; i <= 150; ++i)
+    rest += "\\trowd" + cells + "\\pard\\intbl row " + QByteArray::number(i) + "\\cell\\pard\\intbl\\qr " +
+            QByteArray::number(i) + ".00\\cell\\row\r\n";
+  for (int i = 1; i <= 80; ++i) rest += "\\pard after " + QByteArray::number(i) + "\\par\r\n";
+  auto doc = read(worksheet("\\pard first\\par\r\n" + rest));
+  ASSERT_TRUE(doc);
+  EXPECT_GT(doc->lastBlock().layout()->lineCount(), 0) << "the end of the text was left for later";
+
+  // Laid out anew in Qt's steps (setting the page does that), block by block.
+  auto stepped = read(worksheet("\\pard first\\par\r\n" + rest));
+  ASSERT_TRUE(stepped);
+  stepped->setPageSize(stepped->pageSize());
+  // The same text with its margins read after the first paragraph.
+  QByteArray late = worksheet("\\pard first\\par\r\n" + rest);
+  late.replace("\\margl1440\\margr1440\\margt1440\\margb900", "");
+  late.replace("\\pard first\\par", "\\pard first\\par\\margl1440\\margr1440\\margt1440\\margb900 ");
+  auto relaid = read(late);
+  ASSERT_TRUE(relaid);
+  EXPECT_GE(doc->pageCount(), 4);
+  for (QTextDocument* other : {stepped.get(), relaid.get()}) {
+    ASSERT_EQ(other->blockCount(), doc->blockCount());
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    QAbstractTextDocumentLayout* theirs = other->documentLayout();
+    for (QTextBlock a = doc->begin(), b = other->begin(); a.isValid() && b.isValid(); a = a.next(), b = b.next()) {
+      ASSERT_EQ(a.text(), b.text());
+      EXPECT_EQ(theirs->blockBoundingRect(b), layout->blockBoundingRect(a)) << a.text().toStdString();
+      EXPECT_EQ(b.layout()->lineCount(), a.layout()->lineCount()) << a.text().toStdString();
+    }
+    EXPECT_EQ(other->pageCount(), doc->pageCount());
+  }
+}
+
+// Each paragraph has its own format, also when the one before had another, and the empty
+// line Qt leaves before a table has none of the paragraph before it.
+TEST(RtfLayout, EveryParagraphKeepsItsOwnFormat) {
+  auto doc = read(worksheet("\\pard\\li720\\qc\\keepn\\pagebb first\\par\\pard second\\par"
+                            "\\pard\\li720\\qc\\keepn third\\par"
+                            "\\trowd\\trgaph0\\cellx2000\\pard\\intbl cell\\cell\\row\\pard after\\par"));
+  ASSERT_TRUE(doc);
+  const QTextBlock first = doc->begin(), second = first.next(), third = second.next(), beforeTable = third.next();
+  ASSERT_EQ(third.text(), "third");
+  EXPECT_EQ(first.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_TRUE(first.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+  for (const QTextBlock& b : {second, beforeTable}) {
+    EXPECT_EQ(b.blockFormat().leftMargin(), 0) << b.text().toStdString();
+    EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft) << b.text().toStdString();
+    EXPECT_FALSE(b.blockFormat().boolProperty(kKeepWithNextProperty)) << b.text().toStdString();
+    EXPECT_FALSE(b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) << b.text().toStdString();
+  }
+  EXPECT_TRUE(beforeTable.text().isEmpty());
+  EXPECT_EQ(beforeTable.blockFormat().lineHeightType(), QTextBlockFormat::FixedHeight);
+  EXPECT_NEAR(third.blockFormat().leftMargin(), twipsToUnitsX(720), 0.01);
+  EXPECT_TRUE(third.blockFormat().boolProperty(kKeepWithNextProperty));
+  EXPECT_TRUE(doc->toPlainText().endsWith("after"));
+}
+
 // A table that ends the document, or is cut off inside a row, has the rows it was given.
 TEST(RtfLayout, ATableHasTheRowsItWasGivenWhereverItEnds) {
   const QByteArray row = "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell\\pard\\intbl b\\cell\\row\r\n";
