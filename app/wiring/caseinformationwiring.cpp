@@ -1,6 +1,7 @@
 #include "app/wiring/caseinformationwiring.h"
 
 #include "mainscreen/ui/mainscreen.h"
+#include "toolkit/bringforward.h"
 
 namespace nvq {
 
@@ -12,11 +13,7 @@ std::unique_ptr<CaseInformationHost> connectCaseInformation(MainScreen& main) {
       program.dialogs,
       // Over the main screen: its outer corner and its inner size.
       [&main] { return QRect(main.frameGeometry().topLeft(), main.size()); },
-      [&main] {
-        main.show();
-        main.raise();
-        main.activateWindow();
-      },
+      [&main] { bringForward(&main); },
       [&main](std::string* error) { return main.remember(error); },
       {}};
   auto host = std::make_unique<CaseInformationHost>(services, program.programFolder);

@@ -1,6 +1,7 @@
 #include "app/wiring/lazypreview.h"
 
 #include "documents/ui/previewwindow.h"
+#include "toolkit/bringforward.h"
 
 namespace nvq {
 
@@ -10,35 +11,30 @@ LazyPreview::LazyPreview(std::string programFolder, Dialogs& dialogs, platform::
       dialogs_(dialogs),
       starter_(starter),
       printers_(printers),
-      currentPrinter_(currentPrinter) {}
+      currentPrinter_(currentPrinter),
+      window_([this] {
+        auto w = std::make_unique<PreviewWindow>(programFolder_, dialogs_, starter_, printers_, currentPrinter_);
+        // Read at each use, so what is filled in after the build still counts.
+        auto forward = [](const std::function<void()>& f) {
+          return [&f] {
+            if (f) f();
+          };
+        };
+        w->showMainScreen = forward(showMainScreen);
+        w->twentyPercentTool = forward(twentyPercentTool);
+        w->alteredFinancialAffidavit = forward(alteredFinancialAffidavit);
+        return w;
+      }) {}
 
 LazyPreview::~LazyPreview() = default;
 
-PreviewWindow& LazyPreview::window() {
-  if (!window_) {
-    window_ = std::make_unique<PreviewWindow>(programFolder_, dialogs_, starter_, printers_, currentPrinter_);
-    // Read at each use, so what is filled in after the build still counts.
-    auto forward = [](const std::function<void()>& f) {
-      return [&f] {
-        if (f) f();
-      };
-    };
-    window_->showMainScreen = forward(showMainScreen);
-    window_->twentyPercentTool = forward(twentyPercentTool);
-    window_->alteredFinancialAffidavit = forward(alteredFinancialAffidavit);
-  }
-  return *window_;
-}
+PreviewWindow& LazyPreview::window() { return window_.get(); }
+PreviewWindow* LazyPreview::built() const { return window_.ifBuilt(); }
 
-void LazyPreview::bringForward() {
-  PreviewWindow& w = window();
-  w.show();
-  w.raise();
-  w.activateWindow();
-}
+void LazyPreview::bringForward() { nvq::bringForward(&window()); }
 
 void LazyPreview::closePrinterList() {
-  if (window_) window_->closePrinterList();
+  if (PreviewWindow* w = built()) w->closePrinterList();
 }
 
 bool LazyPreview::showInPreview(const std::string& path, const std::string& fileName) {

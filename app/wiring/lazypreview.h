@@ -12,6 +12,7 @@
 #include "documents/documentviewer.h"
 #include "documents/ui/printers.h"
 #include "platform/programstarter.h"
+#include "toolkit/lazywindow.h"
 
 namespace nvq {
 
@@ -27,7 +28,7 @@ class LazyPreview : public DocumentViewer {
   // Built on the first call.
   PreviewWindow& window();
   // Null while it was never built.
-  PreviewWindow* built() const { return window_.get(); }
+  PreviewWindow* built() const;
 
   // Shows, raises and activates the window, empty when no document was shown yet.
   void bringForward();
@@ -48,7 +49,7 @@ class LazyPreview : public DocumentViewer {
   platform::ProgramStarter& starter_;
   Printers& printers_;
   CurrentPrinter& currentPrinter_;
-  std::unique_ptr<PreviewWindow> window_;
+  LazyWindow<PreviewWindow> window_;
 };
 
 }  // namespace nvq

@@ -8,6 +8,18 @@
 
 namespace nvq {
 
+template <class Page>
+void SideWindows::connectPage(Page& page) {
+  page.recalculate = [this] { main_.recalculate(); };
+  page.showMainScreen = [this] { bringForward(&main_); };
+  page.ident = [this] { main_.ident(); };
+  page.mainScreenCorner = [this] { return main_.frameGeometry().topLeft(); };
+}
+
+void SideWindows::loadViewingDefaults() {
+  nvq::loadViewingDefaults(main_.services().caserecord, viewingOptions_, main_.services().programFolder);
+}
+
 SideWindows::SideWindows(MainScreen& main, CalcState& calcState, ViewingOptions& viewingOptions,
                          std::function<bool()> exchanging)
     : main_(main),
@@ -25,10 +37,7 @@ SideWindows::SideWindows(MainScreen& main, CalcState& calcState, ViewingOptions&
       credits([this] {
         ProgramServices& p = main_.services();
         auto c = std::make_unique<CreditsPage>(p.caserecord, p.state, p.dialogs, p.starter, p.programFolder);
-        c->recalculate = [this] { main_.recalculate(); };
-        c->showMainScreen = [this] { bringForward(&main_); };
-        c->ident = [this] { main_.ident(); };
-        c->mainScreenCorner = [this] { return main_.frameGeometry().topLeft(); };
+        connectPage(*c);
         c->addSchoolDistricts(schoolDistricts_);
         schoolDistricts_.clear();
         return c;
@@ -36,22 +45,18 @@ SideWindows::SideWindows(MainScreen& main, CalcState& calcState, ViewingOptions&
       overrides([this] {
         ProgramServices& p = main_.services();
         auto o = std::make_unique<OverridesPage>(p.caserecord, p.state, p.dialogs, spouseExemption_);
-        o->recalculate = [this] { main_.recalculate(); };
-        o->showMainScreen = [this] { bringForward(&main_); };
-        o->ident = [this] { main_.ident(); };
-        o->mainScreenCorner = [this] { return main_.frameGeometry().topLeft(); };
+        connectPage(*o);
         o->sectionIndex = [this] { return main_.List1->currentRow(); };
         o->showTopicHelp = [this] { main_.showHelpRecord(main_.List1->currentRow()); };
         return o;
       }) {
-  ProgramServices& program = main.services();
   WindowSeams& seams = main.seams();
 
   spouseExemption_.recalculate = [&main] { main.recalculate(); };
   spouseExemption_.exchanging = std::move(exchanging);
 
   // At once: a client file opened at start brings its own roles over these.
-  loadViewingDefaults(program.caserecord, viewingOptions_, program.programFolder);
+  loadViewingDefaults();
 
   seams.showOverridesPage = [this] { bringForward(&overrides.get()); };
   seams.showCreditsPage = [this] { bringForward(&credits.get()); };
@@ -80,7 +85,7 @@ SideWindows::SideWindows(MainScreen& main, CalcState& calcState, ViewingOptions&
     if (v) v->hide();
     calcState_ = CalcState{};
     if (v) v->load();
-    else loadViewingDefaults(main_.services().caserecord, viewingOptions_, main_.services().programFolder);
+    else loadViewingDefaults();
   };
   seams.viewingWindowVisible = [this] {
     ViewingWindow* v = viewing.ifBuilt();

@@ -40,6 +40,13 @@ class SideWindows {
   std::vector<std::string> schoolDistricts_;
   SpouseExemptionRecalculation spouseExemption_;
 
+  // The hooks the credits and overrides pages share: the main screen's recalculation, its
+  // return, its ident and its corner.
+  template <class Page>
+  void connectPage(Page& page);
+  // The viewing window's roles and options from their files, without the window.
+  void loadViewingDefaults();
+
  public:
   LazyWindow<ViewingWindow> viewing;
   LazyWindow<CreditsPage> credits;

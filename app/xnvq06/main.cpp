@@ -41,6 +41,7 @@
 #include "documents/missinginformation.h"
 #include "documents/worksheetform1.h"
 #include "documents/worksheetform2.h"
+#include "toolkit/bringforward.h"
 #include "toolkit/programsetup.h"
 #include "toolkit/qtdialogs.h"
 #include "toolkit/qtfiledialogs.h"
@@ -109,11 +110,7 @@ int main(int argc, char** argv) {
                                [&custody] { return custody.reverse().running(); });
   auto& viewing = sideWindows.viewing;
   nvq::ViewingActions& viewingActions = sideWindows.viewingActions;
-  auto backToMain = [&mainScreen] {
-    mainScreen.show();
-    mainScreen.raise();
-    mainScreen.activateWindow();
-  };
+  auto backToMain = [&mainScreen] { nvq::bringForward(&mainScreen); };
   preview.showMainScreen = backToMain;
 
   nvq::DocumentContext documents{caserecord, calcState, state, viewingOptions,
@@ -216,9 +213,7 @@ int main(int argc, char** argv) {
     if (!affidavitWindow)
       affidavitWindow = std::make_unique<nvq::AffidavitWindow>(caserecord, dialogs, affidavitServices);
     affidavitWindow->move(mainScreen.pos());
-    affidavitWindow->show();
-    affidavitWindow->raise();
-    affidavitWindow->activateWindow();
+    nvq::bringForward(affidavitWindow.get());
     affidavitWindow->setSection(section);
   };
   seams.showAffidavit = [&] { showAffidavitWindow(2); };
