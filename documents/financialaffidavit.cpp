@@ -40,8 +40,13 @@ const std::string kRule = "\\plain\\f0\\fs20" + std::string(91, '_') + "\\par";
 // Byte offset of the character at `column` (counted from 1) of UTF-8 text; the rows are
 // laid out in characters, so a letter such as "é" takes one column.
 std::size_t byteOfColumn(const std::string& row, std::size_t column) {
+  if (column <= 1) return 0;
+  // Plain ASCII, nearly every row, takes one byte a column: counted only past it.
+  const std::size_t wanted = std::min(column - 1, row.size());
   std::size_t i = 0;
-  for (std::size_t c = 1; c < column && i < row.size(); ++c) {
+  while (i < wanted && static_cast<unsigned char>(row[i]) < 0x80) ++i;
+  if (i == wanted) return i;
+  for (std::size_t c = i + 1; c < column && i < row.size(); ++c) {
     ++i;
     while (i < row.size() && (static_cast<unsigned char>(row[i]) & 0xC0) == 0x80) ++i;
   }
