@@ -20,6 +20,17 @@ std::string rtfEscape(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
+    // Plain ASCII with nothing to escape, nearly all the text of a document, is copied a
+    // run at a time.
+    std::size_t plain = i;
+    while (plain < utf8.size() && static_cast<unsigned char>(utf8[plain]) < 0x80 && utf8[plain] != '\\' &&
+           utf8[plain] != '{' && utf8[plain] != '}')
+      ++plain;
+    if (plain > i) {
+      out.append(utf8, i, plain - i);
+      i = plain;
+      continue;
+    }
     char32_t c = 0;
     std::size_t len = decodeUtf8(utf8, i, c);
     if (len == 0) {

@@ -37,23 +37,36 @@ const char* const kCategoryParagraph = "\\pard \\tx3440\\tx4000\\tqr\\tx5800\\tq
 const char* const kDeductionParagraph = "\\pard \\tqr\\tx2300\\tx2450";
 const std::string kRule = "\\plain\\f0\\fs20" + std::string(91, '_') + "\\par";
 
-// Byte offset of the character at `column` (counted from 1) of UTF-8 text; the rows are
-// laid out in characters, so a letter such as "é" takes one column.
-std::size_t byteOfColumn(const std::string& row, std::size_t column) {
-  std::size_t i = 0;
-  for (std::size_t c = 1; c < column && i < row.size(); ++c) {
-    ++i;
-    while (i < row.size() && (static_cast<unsigned char>(row[i]) & 0xC0) == 0x80) ++i;
+// The columns of a fixed-column row, counted in characters from 1: a letter such as "é"
+// takes one column. Short rows give what they have.
+class RowColumns {
+ public:
+  explicit RowColumns(const std::string& row)
+      : row_(row), ascii_(std::all_of(row.begin(), row.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {}
+  // Columns from..to.
+  std::string range(std::size_t from, std::size_t to) const {
+    const std::size_t begin = byteOf(from);
+    return row_.substr(begin, byteOf(to + 1) - begin);
   }
-  return std::min(i, row.size());
-}
+  std::string from(std::size_t column) const { return row_.substr(byteOf(column)); }
 
-// Columns from..to (counted from 1) of a fixed-column row; short rows give what they have.
-std::string columnRange(const std::string& row, std::size_t from, std::size_t to) {
-  const std::size_t begin = byteOfColumn(row, from);
-  return row.substr(begin, byteOfColumn(row, to + 1) - begin);
-}
-std::string columnsFrom(const std::string& row, std::size_t from) { return row.substr(byteOfColumn(row, from)); }
+ private:
+  // Byte offset of the character at `column`; plain ASCII, nearly every row, takes one byte
+  // a column.
+  std::size_t byteOf(std::size_t column) const {
+    if (column <= 1) return 0;
+    if (ascii_) return std::min(column - 1, row_.size());
+    std::size_t i = 0;
+    for (std::size_t c = 1; c < column && i < row_.size(); ++c) {
+      ++i;
+      while (i < row_.size() && (static_cast<unsigned char>(row_[i]) & 0xC0) == 0x80) ++i;
+    }
+    return std::min(i, row_.size());
+  }
+
+  const std::string& row_;
+  bool ascii_;
+};
 
 // Does the field hold a number (and nothing else but blanks)?
 bool holdsNumber(std::string_view field) {
@@ -223,12 +236,13 @@ void FinancialAffidavit::affiantStatement(Kind kind) {
 double FinancialAffidavit::assetRows(int category, bool otherDebts) {
   double total = 0;
   for (const std::string& row : c_.caserecord.affidavitlists.rowsInUse(category)) {
-    const std::string market = columnRange(row, 36, 46);
-    const std::string encumbrance = columnRange(row, 47, 58);
+    const RowColumns fields(row);
+    const std::string market = fields.range(36, 46);
+    const std::string encumbrance = fields.range(47, 58);
     const double net = readAmount(market) - readAmount(encumbrance);
     line("\\pard \\tx4000\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200");
-    line("\\plain\\f0\\fs20 " + rtfEscape(columns::trim(columnRange(row, 1, 32))) + "\\tab " +
-         rtfEscape(columnRange(row, 33, 33)) + "\\tab " + valueColumn(market, formatGrouped) + "\\tab " +
+    line("\\plain\\f0\\fs20 " + rtfEscape(columns::trim(fields.range(1, 32))) + "\\tab " +
+         rtfEscape(fields.range(33, 33)) + "\\tab " + valueColumn(market, formatGrouped) + "\\tab " +
          valueColumn(encumbrance, formatGrouped) + "\\tab " + formatGrouped(net) + "\\par");
     total += otherDebts ? -net : net;
   }
@@ -409,13 +423,14 @@ void FinancialAffidavit::personalExpenses() {
     bool first = category == kFirstExpense;
     for (const std::string& row : lists.rowsInUse(category)) {
       // The amount stands right-aligned after the 30 columns of the description.
-      const double value = readAmount(columnsFrom(row, 31));
+      const RowColumns fields(row);
+      const double value = readAmount(fields.from(31));
       total += value;
       const std::string shown = first ? formatMoney(value) : formatGrouped(value);
       first = false;
       if (value > 0) {
         line("\\pard \\tx360\\tqr\\tx6000");
-        line("\\plain\\f0\\fs20\\tab " + rtfEscape(columnRange(row, 1, 30)) + "\\tab " + shown + "\\par");
+        line("\\plain\\f0\\fs20\\tab " + rtfEscape(fields.range(1, 30)) + "\\tab " + shown + "\\par");
       }
     }
   }
@@ -450,10 +465,11 @@ void FinancialAffidavit::installments() {
     auto format = first ? static_cast<std::string (*)(double)>(formatMoney)
                         : static_cast<std::string (*)(double)>(formatGrouped);
     first = false;
-    const std::string payment = columnRange(row, 33, 42);
-    const std::string balance = columnRange(row, 45, 54);
+    const RowColumns fields(row);
+    const std::string payment = fields.range(33, 42);
+    const std::string balance = fields.range(45, 54);
     line("\\trowd" + cells);
-    tableRow(rtfEscape(columnRange(row, 1, 30)), valueColumn(payment, format), valueColumn(balance, format));
+    tableRow(rtfEscape(fields.range(1, 30)), valueColumn(payment, format), valueColumn(balance, format));
     balanceTotal += readAmount(balance);
   }
   line("\\pard \\tx360\\tqr\\tx4000\\tqr\\tx6000");

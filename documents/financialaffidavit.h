@@ -49,7 +49,7 @@ class FinancialAffidavit {
   void footer(Kind kind);
 
   std::string affiantName() const;
-  void line(const std::string& piece) { text_ += piece + "\r\n"; }
+  void line(const std::string& piece) { text_.append(piece).append("\r\n"); }
 
   DocumentContext& c_;
   std::string text_;

@@ -84,6 +84,7 @@ void DocumentBuilder::beforeText() {
 
 void DocumentBuilder::endEdit() {
   if (!editing_) return;
+  if (table_ && !rowEnded_) cellsLeftUnmeasured_ = true;
   dropSpareRows();
   editing_ = false;
   // The opening keeps the glyphs the layout shapes when the edit ends, for the first paint.
@@ -222,11 +223,15 @@ void DocumentBuilder::endParagraph(const ParaProps& para, const CharProps& mark)
   const CharFormats markFormats = cachedCharFormat(mark);
   // The paragraph began with the format of the one before, and most paragraphs end with it
   // too: setting a block's format costs more than comparing it.
+  // What it began with is known without asking the document for it.
   const QTextBlockFormat ending = endingBlockFormat(para, markFormats);
-  if (cursor_.blockFormat() != ending) cursor_.setBlockFormat(ending);
-  if (cursor_.blockCharFormat() != markFormats.mark) cursor_.setBlockCharFormat(markFormats.mark);
+  if ((startedAsBefore_ ? startedWith_ : cursor_.blockFormat()) != ending) cursor_.setBlockFormat(ending);
+  if ((startedAsBefore_ ? startedWithMark_ : cursor_.blockCharFormat()) != markFormats.mark)
+    cursor_.setBlockCharFormat(markFormats.mark);
   cursor_.insertBlock(ending, markFormats.mark);
   startedAsBefore_ = true;
+  startedWith_ = ending;
+  startedWithMark_ = markFormats.mark;
   blockHasText_ = false;
   breakBeforeBlock_ = false;
   endedByPar_ = true;
@@ -285,6 +290,7 @@ void DocumentBuilder::tableParagraph(bool inTable, const TableRow& row) {
   }
   cursor_ = table_->cellAt(tableRow_, 0).firstCursorPosition();
   tableColumn_ = 0;
+  cellsEnded_ = 0;
   rowEnded_ = false;
   blockHasText_ = false;
   blockLineTwips_ = 0;
@@ -300,6 +306,7 @@ void DocumentBuilder::endCell(const ParaProps& para, const CharProps& mark) {
   cursor_.setBlockFormat(endingBlockFormat(para, markFormats));
   cursor_.setBlockCharFormat(markFormats.mark);
   blockHasText_ = false;
+  cellsEnded_ = std::max(cellsEnded_, tableColumn_ + 1);
   // The cell's last block is followed by the next cell's first.
   if (tableColumn_ + 1 < tableColumns_) {
     ++tableColumn_;
@@ -311,6 +318,7 @@ void DocumentBuilder::endCell(const ParaProps& para, const CharProps& mark) {
 void DocumentBuilder::endRow(const TableRow& row) {
   if (!table_ || rowEnded_) return;
   flush();
+  if (cellsEnded_ < tableColumns_) cellsLeftUnmeasured_ = true;
   if (row.header && headersOnly_) {
     QTextTableFormat format = table_->format();
     format.setHeaderRowCount(++headerRows_);

@@ -103,6 +103,10 @@ class DocumentBuilder {
   // since it is only the end of the one before.
   void finish(const ParaProps& para, const CharProps& mark);
 
+  // Whether every paragraph and every run has the word processor's metrics as built (see
+  // setWordProcessorMetrics): all but the cells of a row that the RTF left unfinished.
+  bool everyLineMeasured() const { return !cellsLeftUnmeasured_; }
+
   QTextCharFormat charFormat(const CharProps& props) const;
   QTextBlockFormat blockFormat(const ParaProps& para) const;
 
@@ -144,6 +148,8 @@ class DocumentBuilder {
   bool breakBeforeBlock_ = false;
   bool endedByPar_ = false;
   bool startedAsBefore_ = false;  // the block began with the format of the paragraph before
+  QTextBlockFormat startedWith_;  // and these are those formats
+  QTextCharFormat startedWithMark_;
   bool editing_ = true;
   QTextTable* table_ = nullptr;
   int tableColumns_ = 0;
@@ -151,6 +157,8 @@ class DocumentBuilder {
   int tableRow_ = 0;
   int tableColumn_ = 0;
   bool rowEnded_ = false;
+  int cellsEnded_ = 0;  // of the row so far
+  bool cellsLeftUnmeasured_ = false;
   int headerRows_ = 0;
   bool headersOnly_ = true;  // no body row yet: a header row still counts
   bool inTableParagraph_ = false;

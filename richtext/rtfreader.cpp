@@ -46,7 +46,13 @@ bool isBlank(std::string_view s) {
   });
 }
 
-QString fromCp1252(std::string_view bytes) { return QString::fromStdString(cp1252ToUtf8(bytes)); }
+QString fromCp1252(std::string_view bytes) {
+  // Outside 0x80-0x9F the code page is Latin-1, which Qt reads straight into UTF-16: all
+  // of the text of our documents but the rare typographic quote or dash.
+  if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xE0) == 0x80; }))
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  return QString::fromStdString(cp1252ToUtf8(bytes));
+}
 
 class RtfInterpreter {
  public:
@@ -55,6 +61,7 @@ class RtfInterpreter {
 
   PageSetup run();
   QStringList warnings() const { return lexer_.warnings() + warnings_; }
+  bool everyLineMeasured() const { return builder_.everyLineMeasured(); }
 
  private:
   void warnOnce(Repair bit, const QString& text) {
@@ -192,13 +199,20 @@ void RtfInterpreter::textBytes(std::string_view bytes) {
       for (char c : bytes)
         if (c == ';') commitColor();
       return;
-    case Dest::Body:
-      for (char c : bytes) {
-        if (consumeFallback()) continue;
-        // A tab byte is a tab; other control bytes carry no text.
-        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') bytes_ += c;
+    case Dest::Body: {
+      std::size_t i = 0;
+      while (i < bytes.size() && consumeFallback()) ++i;
+      // A tab byte is a tab; other control bytes carry no text. The text between them is
+      // taken a run at a time.
+      auto carriesNoText = [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; };
+      while (i < bytes.size()) {
+        const auto end = std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(), carriesNoText);
+        const auto stop = static_cast<std::size_t>(end - bytes.begin());
+        bytes_.append(bytes, i, stop - i);
+        i = stop + 1;
       }
       return;
+    }
   }
 }
 
@@ -300,7 +314,12 @@ void RtfInterpreter::controlWord(const RtfToken& t) {
     }
   }
 
-  // Body text from here on. A change of format ends the run of bytes read so far.
+  // Body text from here on. A tab is text of the format in force: it joins the run of
+  // bytes read so far, which any other word ends.
+  if (w == Word::Tab) {
+    bytes_ += '\t';
+    return;
+  }
   flushBytes();
   CharProps& c = st_.chr;
   ParaProps& p = st_.para;
@@ -386,7 +405,6 @@ void RtfInterpreter::controlWord(const RtfToken& t) {
     case Word::KeepWithNext: p.keepWithNext = on; return;
 
     case Word::Par: builder_.endParagraph(p, c); return;
-    case Word::Tab: builder_.addText(QStringLiteral("\t"), c); return;
     case Word::Line: builder_.addText(QString(QChar::LineSeparator), c); return;
     case Word::Page: builder_.pageBreak(p, c); return;
     case Word::Sect:
@@ -505,7 +523,14 @@ bool readRtfInto(const QByteArray& rtf, QTextDocument& doc, LoadResult* result, 
     r.warnings << QStringLiteral(
         "Top and bottom margins too tall for a letter page were replaced by one inch each.");
   }
-  applyPageSetup(doc, page, layout == PageLayout::Now);
+  if (reader.everyLineMeasured()) {
+    // The builder set the word processor's metrics as it went: the pass over every block
+    // and run would find nothing to change.
+    setPageGeometry(doc, page);
+    if (layout == PageLayout::Now) keepParagraphsWithNext(doc);
+  } else {
+    applyPageSetup(doc, page, layout == PageLayout::Now);
+  }
   doc.setUndoRedoEnabled(undo);
   r.ok = true;
   return true;

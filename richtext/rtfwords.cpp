@@ -1,6 +1,10 @@
 #include "richtext/rtfwords.h"
 
+#include <algorithm>
+#include <array>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace nvq::richtext {
 namespace {
@@ -67,10 +71,31 @@ Table makeTable() {
 
 }  // namespace
 
+namespace {
+// The words by their first letter, each letter's shortest first: a document of ours holds
+// hundreds of thousands of words, nearly all of them a handful of short ones, and comparing
+// a few lengths is cheaper than hashing the word.
+struct ByFirstLetter {
+  std::array<std::vector<std::pair<std::string_view, Word>>, 26> words;
+  ByFirstLetter() {
+    for (const auto& [name, w] : makeTable()) words[static_cast<std::size_t>(name[0] - 'a')].emplace_back(name, w);
+    for (auto& list : words)
+      std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        return a.first.size() != b.first.size() ? a.first.size() < b.first.size() : a.first < b.first;
+      });
+  }
+};
+}  // namespace
+
 Word lookUpWord(std::string_view word) {
-  static const Table table = makeTable();
-  const auto found = table.find(word);
-  return found == table.end() ? Word::Unknown : found->second;
+  static const ByFirstLetter table;
+  if (word.empty() || word[0] < 'a' || word[0] > 'z') return Word::Unknown;
+  for (const auto& [name, w] : table.words[static_cast<std::size_t>(word[0] - 'a')]) {
+    if (name.size() < word.size()) continue;
+    if (name.size() > word.size()) break;
+    if (name == word) return w;
+  }
+  return Word::Unknown;
 }
 
 }  // namespace nvq::richtext

@@ -361,6 +361,30 @@ TEST(RtfLayout, ATableHasTheRowsItWasGivenWhereverItEnds) {
   }
 }
 
+// Cells the RTF never finishes (a row cut off at the end, a row with fewer cells than its
+// \cellx) are not built with the word processor's metrics; the document read has them all
+// the same, as has every block of complete rows.
+TEST(RtfLayout, EveryBlockIsMeasuredAlsoInARowTheRtfLeavesUnfinished) {
+  const QByteArray row = "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell\\pard\\intbl b\\cell\\row\r\n";
+  const QByteArray cases[] = {
+      row + row + "\\pard after\\par",
+      row + "\\trowd\\cellx2000\\cellx4000\\pard\\intbl last",
+      row + "\\trowd\\cellx2000\\cellx4000\\pard\\intbl one\\cell\\row\r\n\\pard after\\par",
+      "\\trowd\\cellx2000\\cellx4000\\cellx6000\\pard\\intbl x\\cell\\row\r\n" + row + "\\pard after\\par",
+  };
+  for (const QByteArray& body : cases) {
+    auto doc = read(worksheet("\\pard before\\par" + body));
+    ASSERT_TRUE(doc);
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+      EXPECT_EQ(b.blockFormat().lineHeightType(), QTextBlockFormat::FixedHeight)
+          << "block \"" << b.text().toStdString() << "\" of " << body.toStdString();
+    int changes = 0;
+    QObject::connect(doc.get(), &QTextDocument::contentsChange, [&](int, int, int) { ++changes; });
+    setWordProcessorMetrics(*doc);
+    EXPECT_EQ(changes, 0) << body.toStdString();
+  }
+}
+
 // The reader sets each line's height and the characters' spacing as the word processor has
 // them while it builds the text: the pass that sets them after a change of font then has
 // nothing to change in a document as read.

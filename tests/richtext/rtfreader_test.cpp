@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "richtext/pagesetup.h"
+#include "richtext/rtfwords.h"
 #include "rtftest_support.h"
 
 namespace nvq::richtext {
@@ -264,6 +265,23 @@ TEST(RtfReader, ReadingIntoADocumentReplacesWhatWasThere) {
 }
 
 // What the preview asks before it shows its window is what the reader refuses.
+// Words are found by their whole name, in any length the table holds, and nothing else is:
+// neither a word's beginning, nor a longer word, nor the name in capitals.
+TEST(RtfReader, ControlWordsAreKnownByTheirWholeName) {
+  const std::pair<std::string_view, Word> cases[] = {
+      {"par", Word::Par},         {"pard", Word::Pard},          {"pa", Word::Unknown},
+      {"parx", Word::Unknown},    {"Par", Word::Unknown},        {"", Word::Unknown},
+      {"b", Word::Bold},          {"f", Word::Font},             {"fs", Word::FontSize},
+      {"fswiss", Word::FontSwiss}, {"tab", Word::Tab},           {"tb", Word::TabBar},
+      {"tx", Word::TabPos},       {"tqr", Word::TabRight},       {"trowd", Word::RowDefaults},
+      {"cell", Word::Cell},       {"cellx", Word::CellRight},    {"cel", Word::Unknown},
+      {"u", Word::Unicode},       {"uc", Word::UnicodeSkip},     {"ul", Word::Underline},
+      {"ulthdashdd", Word::Underline}, {"ulnone", Word::UnderlineNone}, {"mmathPr", Word::SkipDestination},
+      {"zzz", Word::Unknown},     {"1", Word::Unknown},          {"keepn", Word::KeepWithNext},
+  };
+  for (const auto& [word, expected] : cases) EXPECT_EQ(lookUpWord(word), expected) << word;
+}
+
 TEST(RtfReader, IsRtfTellsWhatTheReaderTakes) {
   for (const char* text : {"{\\rtf1 x}", " \r\n\t{\\rtf1\\ansi x\\par}", "{\\rtf", "plain text, not RTF", "",
                            "  ", "{\\rt1 x}", "x{\\rtf1 x}", "{ \\rtf1 x}"}) {
