@@ -14,10 +14,12 @@
 #include <QApplication>
 #include <QGenericPlugin>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -93,6 +95,16 @@ void press(QWidget* window, const char* button) {
   if (auto* b = window->findChild<QAbstractButton*>(QLatin1String(button))) b->click();
 }
 
+// The mouse moving over a button, as over FORMS-PRINT, which opens its menu.
+void moveOver(QWidget* window, const char* button) {
+  if (!window) return;
+  if (auto* b = window->findChild<QAbstractButton*>(QLatin1String(button))) {
+    const QPointF centre = QRectF(b->rect()).center();
+    QMouseEvent move(QEvent::MouseMove, centre, b->mapToGlobal(centre), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(b, &move);
+  }
+}
+
 // Client Info, Affidavit, then the first row of the main screen's FORMS-PRINT menu
 // (Worksheet Form 1), each once the one before has been handled.
 void openWindowsAndReport() {
@@ -100,6 +112,7 @@ void openWindowsAndReport() {
   QTimer::singleShot(0, [] {
     press(topLevel("Form1", nullptr), "Command14");
     QTimer::singleShot(0, [] {
+      moveOver(topLevel("Form1", nullptr), "Command5");
       if (QWidget* main = topLevel("Form1", nullptr))
         if (auto* menu = main->findChild<QListWidget*>(QStringLiteral("List4")); menu && menu->count() > 0) {
           // As a click on the row does: the row becomes current, then the menu acts on it.
@@ -130,7 +143,10 @@ class PaintWatch : public QObject {
     }
     if (!seen_ && e->type() == QEvent::Paint && o->isWidgetType()) {
       auto* w = static_cast<QWidget*>(o);
-      if (w->isWindow() && windows_.removeAll(w->objectName()) > 0 && windows_.isEmpty()) {
+      // A window that is not exposed yet is painted into an image of the program's own (a
+      // render), never onto the screen: such a paint puts no pixels on the server.
+      const bool onScreen = w->windowHandle() && w->windowHandle()->isExposed();
+      if (w->isWindow() && onScreen && windows_.removeAll(w->objectName()) > 0 && windows_.isEmpty()) {
         seen_ = true;
         // After this paint the window's children are painted and the backing store is
         // flushed in the same pass; the next turn of the event loop comes after both.

@@ -42,13 +42,16 @@
 #include "documents/worksheetform1.h"
 #include "documents/worksheetform2.h"
 #include "toolkit/bringforward.h"
+#include "toolkit/fontconfigload.h"
 #include "toolkit/programsetup.h"
 #include "toolkit/qtdialogs.h"
 #include "toolkit/qtfiledialogs.h"
 #include "toolkit/watchedprogram.h"
 
 int main(int argc, char** argv) {
+  nvq::FontConfigurationLoad fontConfiguration;
   QApplication app(argc, argv);
+  fontConfiguration.wait();
   nvq::setUpProgram();
   QApplication::setApplicationName("Norvane 2006");
 

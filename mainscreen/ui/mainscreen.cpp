@@ -133,7 +133,6 @@ MainScreen::MainScreen(ProgramServices services, WindowSeams seams, QWidget* par
   buildWindow();
   bindCaseRecord();
   connectShell();
-  connectPopupMenus();
   connectClientFilesPanel();
   connectEntry();
   keyPreview_ = new KeyPreview(this, [this](QKeyEvent* e) { return keyPressed(e); });
@@ -216,10 +215,9 @@ bool MainScreen::load(const std::string& startupFirmName, std::function<void()> 
   });
 
   step([&] {
-    List4->clear();
-    for (const char* row : kFormsPrintRows) List4->addItem(row);
-    List5->clear();
-    List5->addItems({"Desktop Calculator", "Finance Calculator"});
+    // A menu not built yet gets its rows when it is.
+    menuRowsLoaded_ = true;
+    putMenuRows(List4.ifBuilt(), List5.ifBuilt());
   });
 
   for (Frame* f : {Frame1, Frame3, Frame4, Frame5, Frame6, Frame13}) twips::move(f, 3120, 105);
@@ -261,6 +259,17 @@ bool MainScreen::load(const std::string& startupFirmName, std::function<void()> 
 
   if (closeStartupWindow) closeStartupWindow();
   return true;
+}
+
+void MainScreen::putMenuRows(ListBox* formsPrint, ListBox* calculator) {
+  if (formsPrint) {
+    formsPrint->clear();
+    for (const char* row : kFormsPrintRows) formsPrint->addItem(row);
+  }
+  if (calculator) {
+    calculator->clear();
+    calculator->addItems({"Desktop Calculator", "Finance Calculator"});
+  }
 }
 
 bool MainScreen::remember(std::string* error) {

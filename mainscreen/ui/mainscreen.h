@@ -25,11 +25,13 @@
 #include "platform/programstarter.h"
 #include "toolkit/controls.h"
 #include "toolkit/folderview.h"
+#include "toolkit/lazycontrol.h"
 
 namespace nvq {
 
 class CheckBinding;
 class CloseSignalListener;
+class EventHook;
 class KeyPreview;
 
 // What the main screen works with; everything outlives the window.
@@ -135,9 +137,13 @@ class MainScreen : public QWidget, public CalcOutput {
   QString clientFolder() const { return Dir1->path(); }
 
   // ---- controls ----------------------------------------------------------------------------
-  // Section list, child list (hidden), period list, FORMS-PRINT and Calculator menus.
-  ListBox *List1, *List3, *List4, *List5;
-  QListWidget* List2;
+  // Section list, child list (hidden), period list, FORMS-PRINT and Calculator menus. The
+  // last four are built when first asked for: a session may never open one of them.
+  ListBox* List1;
+  LazyControl<ListBox> List3{[this] { return buildPeriodList(); }};
+  LazyControl<ListBox> List4{[this] { return buildFormsPrintMenu(); }};
+  LazyControl<ListBox> List5{[this] { return buildCalculatorMenu(); }};
+  LazyControl<QListWidget> List2{[this] { return buildChildList(); }};
   Frame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame6, *Frame7, *Frame13;
   QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10;
   QLineEdit *Text11, *Text12, *Text13, *Text14, *Text15, *Text16, *Text17, *Text18;
@@ -186,7 +192,16 @@ class MainScreen : public QWidget, public CalcOutput {
   void buildWindow();
   void buildLeftColumn();
   void buildButtonBar();
-  void buildPopupLists();
+  ListBox* buildPeriodList();
+  ListBox* buildFormsPrintMenu();
+  ListBox* buildCalculatorMenu();
+  QListWidget* buildChildList();
+  // A list built late takes its place in the Tab order of one built with the window: its
+  // place among FORMS-PRINT (0), Calculator (1), the period list (2) and the child list (3).
+  void placeInTabOrder(QWidget* list, int place);
+  // The rows of the FORMS-PRINT and Calculator menus, which the load puts in (a menu not
+  // built is null).
+  void putMenuRows(ListBox* formsPrint, ListBox* calculator);
   void buildFrame1();
   void buildFrame2();
   void buildFrame3();
@@ -212,9 +227,10 @@ class MainScreen : public QWidget, public CalcOutput {
   void hideInputFrames();
 
   // The FORMS-PRINT and Calculator menus (mainscreen_formsprint.cpp).
-  void connectPopupMenus();
   void showPopupMenu(int button);
   void refreshOptionRows();
+  // The two option rows as the last refresh found the options.
+  void showOptionRows(ListBox* menu);
  public:
   void list4Click(int row);
   void list5Click(int row);
@@ -264,6 +280,10 @@ class MainScreen : public QWidget, public CalcOutput {
   std::map<QLineEdit*, Text*> amountFields_;
   QPointer<QWidget> entered_;
   bool periodListOpen_ = false;
+  // Watches the period list and the section list for the period list's rules.
+  EventHook* periodListHook_ = nullptr;
+  bool menuRowsLoaded_ = false;
+  std::optional<ViewingOptions> optionRows_;
   bool closingPeriodList_ = false;
   bool flagRecalculationWaits_ = false;
 

@@ -10,6 +10,7 @@
 #include "mainscreen/amountentry.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "toolkit/binding.h"
+#include "toolkit/eventhook.h"
 #include "toolkit/fonts.h"
 #include "toolkit/twips.h"
 
@@ -112,13 +113,7 @@ void MainScreen::buildWindow() {
   twips::place(Label13, 3120, 6300, 4950, 255);
 
   buildButtonBar();
-  buildPopupLists();
-
-  // The child list lives outside the visible area, as a store of rows.
-  List2 = new QListWidget(this);
-  List2->setObjectName("List2");
-  twips::place(List2, -5000, -5000, 1000, 500);
-  List2->hide();
+  // The pop-up lists and the child list are built when first asked for.
 }
 
 void MainScreen::buildLeftColumn() {
@@ -207,17 +202,61 @@ void MainScreen::buildButtonBar() {
   Command5->setBold(true);
 }
 
-void MainScreen::buildPopupLists() {
-  // The FORMS-PRINT menu opens beside its button, the Calculator menu beside its own.
-  List4 = popupList(this, "List4", 5100, 105, 3030, 3450);
-  List5 = popupList(this, "List5", 6100, twips::fromPixelsY(Command7->y()),
-                    2030, 540);
-  // The period list opens beside the box whose amount waits for its period.
-  List3 = popupList(this, "List3", 6100, 600, 750, 870);
-  List3->addItems({"Yearly", "Monthly", "Biweekly", "Weekly"});
-  List3->setTextElideMode(Qt::ElideNone);
-  List3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  List3->setCurrentRow(0);
+// Where the window used to build them, after the button bar: FORMS-PRINT, Calculator, the
+// period list, then the child list. One built later goes after the last of those before it
+// that is built, so that Tab and Shift+Tab pass through the lists as they always did.
+void MainScreen::placeInTabOrder(QWidget* list, int place) {
+  QWidget* const built[] = {List4.ifBuilt(), List5.ifBuilt(), List3.ifBuilt()};
+  QWidget* before = Command1;
+  for (int k = 0; k < place; ++k)
+    if (built[k]) before = built[k];
+  QWidget::setTabOrder(before, list);
+}
+
+// The FORMS-PRINT menu opens beside its button, the Calculator menu beside its own.
+ListBox* MainScreen::buildFormsPrintMenu() {
+  ListBox* menu = popupList(this, "List4", 5100, 105, 3030, 3450);
+  connect(menu, &ListBox::listClicked, this, [this, menu] { list4Click(menu->currentRow()); });
+  placeInTabOrder(menu, 0);
+  if (menuRowsLoaded_) {
+    putMenuRows(menu, nullptr);
+    showOptionRows(menu);
+  }
+  return menu;
+}
+
+ListBox* MainScreen::buildCalculatorMenu() {
+  ListBox* menu = popupList(this, "List5", 6100, twips::fromPixelsY(Command7->y()), 2030, 540);
+  connect(menu, &ListBox::listClicked, this, [this, menu] { list5Click(menu->currentRow()); });
+  placeInTabOrder(menu, 1);
+  if (menuRowsLoaded_) putMenuRows(nullptr, menu);
+  return menu;
+}
+
+// The period list opens beside the box whose amount waits for its period.
+ListBox* MainScreen::buildPeriodList() {
+  ListBox* list = popupList(this, "List3", 6100, 600, 750, 870);
+  list->addItems({"Yearly", "Monthly", "Biweekly", "Weekly"});
+  list->setTextElideMode(Qt::ElideNone);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setCurrentRow(0);
+  placeInTabOrder(list, 2);
+  periodListHook_->watch({list, list->viewport()});
+  return list;
+}
+
+// The child list lives outside the visible area, as a store of rows: the record's list of
+// qualified dependents, shown as the binding shows it.
+QListWidget* MainScreen::buildChildList() {
+  auto list = new QListWidget(this);
+  list->setObjectName("List2");
+  twips::place(list, -5000, -5000, 1000, 500);
+  list->hide();
+  placeInTabOrder(list, 3);
+  bindRows(list, services_.caserecord.qadclist);
+  connect(list, &QListWidget::itemClicked, this, [this] { showTopicOfSection(); });
+  connect(list, &QListWidget::itemDoubleClicked, this, [this] { showTopicOfSection(); });
+  return list;
 }
 
 void MainScreen::bindCaseRecord() {

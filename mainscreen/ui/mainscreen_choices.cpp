@@ -57,7 +57,7 @@ void MainScreen::flagChanged() {
   if (services_.state.oold == -3) return;
   // An amount waiting for its period would go into this recalculation unconverted: the
   // flag's recalculation waits for the period, whose own recalculation takes the flag in.
-  if (!List3->isHidden()) {
+  if (List3.isShown()) {
     flagRecalculationWaits_ = true;
     return;
   }

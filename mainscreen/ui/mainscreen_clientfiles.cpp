@@ -25,7 +25,7 @@ void MainScreen::connectClientFilesPanel() {
     services_.state.temp = name.toStdString();
     Command10->click();
   });
-  connect(Dir1, &FolderView::mouseMoved, this, [this] { List4->hide(); });
+  connect(Dir1, &FolderView::mouseMoved, this, [this] { List4.hide(); });
   connect(Command12, &QPushButton::clicked, this, [this] { command12Click(); });
   connect(Frame13, &Frame::clicked, Command13, &QPushButton::click);
 }

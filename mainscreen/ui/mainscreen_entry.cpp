@@ -123,7 +123,7 @@ void MainScreen::amountEntered(QLineEdit* box) {
   int n = boxNumber(box);
   if ((n == 3 || n == 4) && wageCalculatorShown()) {
     entered_ = box;
-    List3->hide();
+    List3.hide();
     return;
   }
   if (periodListGuard()) return;
@@ -150,7 +150,7 @@ void MainScreen::amountLeft(QLineEdit* box) {
   Text& field = *amountFields_.at(box);
   int n = boxNumber(box);
   if ((n == 3 || n == 4) && wageCalculatorShown()) {
-    List3->hide();
+    List3.hide();
     return;
   }
   if (periodListGuard()) return;
@@ -176,8 +176,10 @@ void MainScreen::amountLeft(QLineEdit* box) {
 // ---- period list ---------------------------------------------------------------------------------
 
 void MainScreen::connectPeriodList() {
-  auto hook = new EventHook(this, [this](QObject* watched, QEvent* e) {
-    if (watched == List3) {
+  // The period list joins the watch when it is built.
+  periodListHook_ = new EventHook(this, [this](QObject* watched, QEvent* e) {
+    ListBox* periodList = List3.ifBuilt();
+    if (periodList && watched == periodList) {
       switch (e->type()) {
         case QEvent::KeyPress: return periodListKey(static_cast<QKeyEvent*>(e));
         case QEvent::FocusIn: {
@@ -193,7 +195,7 @@ void MainScreen::connectPeriodList() {
         default: return false;
       }
     }
-    if (watched == List3->viewport()) {
+    if (periodList && watched == periodList->viewport()) {
       if (e->type() == QEvent::MouseButtonPress) {
         auto m = static_cast<QMouseEvent*>(e);
         QModelIndex at = List3->indexAt(m->position().toPoint());
@@ -205,13 +207,13 @@ void MainScreen::connectPeriodList() {
     if (watched == List1->viewport()) {
       // A press on the section list while an amount waits takes it as a yearly amount;
       // the press then goes on to choose its section.
-      if (e->type() == QEvent::MouseButtonPress && !List3->isHidden()) {
+      if (e->type() == QEvent::MouseButtonPress && List3.isShown()) {
         services_.state.m2 = "y";
         period();
       }
       return false;
     }
-    if (watched == this && e->type() == QEvent::Hide && periodListOpen_ && !List3->isHidden()) {
+    if (watched == this && e->type() == QEvent::Hide && periodListOpen_ && List3.isShown()) {
       // The main screen hides for another window: the list cannot keep the focus.
       closingPeriodList_ = true;
       List3->hide();
@@ -220,7 +222,7 @@ void MainScreen::connectPeriodList() {
     }
     return false;
   });
-  hook->watch({List3, List3->viewport(), List1->viewport(), this});
+  periodListHook_->watch({List1->viewport(), this});
 }
 
 void MainScreen::openPeriodList(QLineEdit* box) {
@@ -235,7 +237,7 @@ void MainScreen::openPeriodList(QLineEdit* box) {
 void MainScreen::periodListEntered() {
   MainScreenState& st = services_.state;
   if (st.m1.empty()) {
-    List3->hide();
+    List3.hide();
     return;
   }
   if (wageCalculatorShown()) return;
@@ -253,7 +255,7 @@ void MainScreen::periodListEntered() {
 }
 
 void MainScreen::periodListLeft(QFocusEvent* e) {
-  if (closingPeriodList_ || List3->isHidden()) return;
+  if (closingPeriodList_ || !List3.isShown()) return;
   // A message box or another program taking the focus leaves the list waiting.
   if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
   MainScreenState& st = services_.state;
@@ -277,7 +279,7 @@ void MainScreen::periodListClosedWithoutChoice() {
 void MainScreen::hidePeriodList() {
   // A calculation is starting: the flags ticked while the list waited are in this run.
   flagRecalculationWaits_ = false;
-  List3->hide();
+  List3.hide();
 }
 
 bool MainScreen::periodListKey(QKeyEvent* e) {
@@ -315,7 +317,7 @@ void MainScreen::choosePeriod(int row) {
 }
 
 void MainScreen::period() {
-  if (List3->isHidden()) return;
+  if (!List3.isShown()) return;
   MainScreenState& st = services_.state;
   QLineEdit* box = amountBox(amountBoxNumber(st.m1));
   if (box) {

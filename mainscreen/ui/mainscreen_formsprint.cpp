@@ -19,11 +19,6 @@ void run(const std::function<void()>& f) {
 }
 }  // namespace
 
-void MainScreen::connectPopupMenus() {
-  connect(List4, &ListBox::listClicked, this, [this] { list4Click(List4->currentRow()); });
-  connect(List5, &ListBox::listClicked, this, [this] { list5Click(List5->currentRow()); });
-}
-
 void MainScreen::showPopupMenu(int button) {
   if (button == 5) {
     // The case-information window is built afresh the next time it opens.
@@ -38,16 +33,23 @@ void MainScreen::showPopupMenu(int button) {
 }
 
 void MainScreen::refreshOptionRows() {
-  if (List4->count() <= 16) return;
-  ViewingOptions options = seams_.viewingOptions ? seams_.viewingOptions() : ViewingOptions{};
-  List4->item(10)->setText(options.showweekly ? kWeeklyYes : kWeeklyNo);
-  List4->item(16)->setText(options.showmedpercent ? kMedYes : kMedNo);
+  ListBox* menu = List4.ifBuilt();
+  if (menu ? menu->count() <= 16 : !menuRowsLoaded_) return;
+  // A menu not built yet shows them when it is.
+  optionRows_ = seams_.viewingOptions ? seams_.viewingOptions() : ViewingOptions{};
+  if (menu) showOptionRows(menu);
+}
+
+void MainScreen::showOptionRows(ListBox* menu) {
+  if (!optionRows_ || menu->count() <= 16) return;
+  menu->item(10)->setText(optionRows_->showweekly ? kWeeklyYes : kWeeklyNo);
+  menu->item(16)->setText(optionRows_->showmedpercent ? kMedYes : kMedNo);
 }
 
 void MainScreen::list4Click(int row) {
   if (row < 0) return;
   // The blank rows above the last and the two options leave the menu open.
-  if (row != 6 && row != 9 && row != 10 && row != 11 && row != 13 && row != 16) List4->hide();
+  if (row != 6 && row != 9 && row != 10 && row != 11 && row != 13 && row != 16) List4.hide();
   if (periodListGuard()) return;
   if (List1->currentRow() >= 10) selectSection(0);
   Caserecord& r = services_.caserecord;
@@ -105,7 +107,7 @@ void MainScreen::list4Click(int row) {
 void MainScreen::list5Click(int row) {
   if (row < 0) return;
   if (periodListGuard()) return;
-  List5->hide();
+  List5.hide();
   if (row == 0) {
     // The desktop's calculator, found by the system; nothing to say when there is none.
     startProgram("calc.exe");

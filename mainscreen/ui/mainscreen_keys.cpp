@@ -61,7 +61,7 @@ bool MainScreen::keyPressed(QKeyEvent* e) {
       if (seams_.showConfiguration) seams_.showConfiguration();
       return false;
     }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && List3->isHidden()) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !List3.isShown()) {
       enterKey();
       return true;
     }
@@ -159,8 +159,6 @@ void MainScreen::connectHelp() {
     selectSection(3);
     showTopicOfSection();
   });
-  connect(List2, &QListWidget::itemClicked, this, [this] { showTopicOfSection(); });
-  connect(List2, &QListWidget::itemDoubleClicked, this, [this] { showTopicOfSection(); });
 
   // Double clicks on two choice boxes and a text box; the box goes on with the click.
   auto doubleClicks = new EventHook(this, [this](QObject*, QEvent* e) {

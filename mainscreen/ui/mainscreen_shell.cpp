@@ -62,8 +62,8 @@ void MainScreen::connectShell() {
   // ---- section list ---------------------------------------------------------------------
   connect(List1, &ListBox::listClicked, this, [this] { list1Click(); });
   new FocusHook(List1, [this] {
-    if (!List3->isHidden()) List3->setFocus();
-    List4->hide();
+    if (List3.isShown()) List3->setFocus();
+    List4.hide();
   });
 
   // ---- hover -------------------------------------------------------------------------------
@@ -77,7 +77,7 @@ void MainScreen::connectShell() {
       if (f == Frame7) selectSection(3);
       hoverBackground();
     });
-  connect(Label32, &ClickLabel::mouseMoved, this, [this] { List4->hide(); });
+  connect(Label32, &ClickLabel::mouseMoved, this, [this] { List4.hide(); });
 
   // ---- buttons and labels that open other windows and programs ----------------------------
   connect(Command1, &QPushButton::clicked, this, [this] { command1Click(); });
@@ -120,7 +120,7 @@ void MainScreen::connectShell() {
 // ---- section list ---------------------------------------------------------------------------
 
 bool MainScreen::periodListGuard() {
-  if (List3->isHidden()) return false;
+  if (!List3.isShown()) return false;
   List3->setFocus();
   return true;
 }
@@ -195,11 +195,11 @@ void MainScreen::hoverButton(int number) {
   nofontbold();
   buttonNumbered(number)->setBold(true);
   switch (number) {
-    case 22: case 1: case 2: case 6: case 20: case 3: List4->hide(); break;
-    case 15: List5->hide(); break;
+    case 22: case 1: case 2: case 6: case 20: case 3: List4.hide(); break;
+    case 15: List5.hide(); break;
     case 24: case 4:
-      List4->hide();
-      List5->hide();
+      List4.hide();
+      List5.hide();
       break;
     case 5: case 7: showPopupMenu(number); break;
     default: break;  // Affidavit, Reverse and About close neither menu
@@ -209,8 +209,8 @@ void MainScreen::hoverButton(int number) {
 void MainScreen::hoverBackground() {
   services_.state.f = 0;
   nofontbold();
-  List4->hide();
-  List5->hide();
+  List4.hide();
+  List5.hide();
 }
 
 void MainScreen::mouseMoveEvent(QMouseEvent* e) {

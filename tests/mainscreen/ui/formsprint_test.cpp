@@ -2,6 +2,7 @@
 // worksheet options toggle and are remembered, and the scenario rows refuse split mode.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QMouseEvent>
 
 #include "common/textfile.h"
@@ -49,6 +50,45 @@ TEST_F(FormsPrintMenu, HoverOpensTheMenuAndTheWeeklyOptionToggles) {
   s.list4Click(16);
   EXPECT_EQ(options.showmedpercent, 0);
   EXPECT_EQ(readTextLines(file("nvq-medpercent.txt"))->at(0), " 0 ");
+}
+
+// The menus, the period list and the child list are built when first asked for, each
+// then as one built with the window: its rows, the options of the last activation, the
+// record's rows, and its place in the Tab order after the button bar.
+TEST_F(FormsPrintMenu, TheListsAreBuiltWhenFirstAskedForAsTheyWereWithTheWindow) {
+  MainScreen& s = loaded();
+  for (const char* name : {"List2", "List3", "List4", "List5"})
+    EXPECT_EQ(s.findChild<QListWidget*>(name), nullptr) << name << " built at start";
+  options.showweekly = 1;
+  s.activate();
+  options.showweekly = 0;
+  record.qadclist = std::vector<std::string>{"Ann", "Bo"};
+
+  // Out of their old order.
+  QListWidget* children = s.List2;
+  ListBox* period = s.List3;
+  ListBox* calculator = s.List5;
+  ListBox* forms = s.List4;
+  EXPECT_EQ(children->count(), 2);
+  record.qadclist = std::vector<std::string>{"Cy"};
+  ASSERT_EQ(children->count(), 1);
+  EXPECT_EQ(children->item(0)->text(), "Cy");
+  ASSERT_EQ(forms->count(), 17);
+  EXPECT_EQ(forms->item(0)->text(), "  Worksheet Form #1");
+  EXPECT_EQ(forms->item(10)->text(), "  Show Weekly Support - Yes");
+  ASSERT_EQ(calculator->count(), 2);
+  EXPECT_EQ(calculator->item(1)->text(), "Finance Calculator");
+  ASSERT_EQ(period->count(), 4);
+  EXPECT_EQ(period->currentRow(), 0);
+  for (QWidget* list : {static_cast<QWidget*>(forms), static_cast<QWidget*>(calculator),
+                        static_cast<QWidget*>(period), static_cast<QWidget*>(children)})
+    EXPECT_TRUE(list->isHidden());
+
+  std::vector<QWidget*> order;
+  for (QWidget* w = s.Command1->nextInFocusChain(); w != s.Command1; w = w->nextInFocusChain())
+    if (w == forms || w == calculator || w == period || w == children) order.push_back(w);
+  EXPECT_EQ(order, (std::vector<QWidget*>{forms, calculator, period, children}));
+  EXPECT_EQ(forms->previousInFocusChain(), s.Command1);
 }
 
 TEST_F(FormsPrintMenu, ADocumentRowLeavesTheAffidavitSectionAndNamesAPetitioner) {
