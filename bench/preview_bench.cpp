@@ -4,8 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
+#include <QProcess>
 #include <QTextDocument>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -268,6 +271,80 @@ void BM_Form1Instructions(benchmark::State& state) {
 }
 BENCHMARK(BM_Form1Instructions)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A top-level window that paints one colour over its whole area, as large as the preview.
+class BlankWindow : public QWidget {
+ public:
+  explicit BlankWindow(QSize size) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(size);
+  }
+  // Shown from hidden until the server has its pixels (ms); negative when no paint came.
+  double showAndPaint() {
+    hide();
+    QApplication::processEvents();
+    const int before = paints_;
+    const auto start = std::chrono::steady_clock::now();
+    show();
+    for (auto until = start + std::chrono::seconds(5); paints_ == before && std::chrono::steady_clock::now() < until;)
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+    nvq::bench::serverRoundTrip();
+    const double millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    hide();
+    QApplication::processEvents();
+    return paints_ == before ? -1 : millis;
+  }
+  // Brought to the front by a click into it, as the user brings the main screen back and
+  // clicks its menu (the window manager raises and activates it, and the click is the user's
+  // time the next window asks to be activated with); false when it did not become active.
+  bool clickedToFront() {
+    show();
+    raise();
+    QApplication::processEvents();
+    nvq::bench::serverRoundTrip();
+    const QString id = QString::number(winId());
+    QProcess xdotool;
+    xdotool.setStandardErrorFile(QProcess::nullDevice());
+    xdotool.setStandardOutputFile(QProcess::nullDevice());
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id,
+                                              QStringLiteral("mousemove"), QStringLiteral("--window"), id,
+                                              QStringLiteral("40"), QStringLiteral("40"), QStringLiteral("click"),
+                                              QStringLiteral("1")});
+    if (!xdotool.waitForFinished(10000)) return false;
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         QGuiApplication::focusWindow() != windowHandle() && std::chrono::steady_clock::now() < until;)
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+    QApplication::processEvents();
+    return QGuiApplication::focusWindow() == windowHandle();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter(this).fillRect(rect(), QColor(0x80, 0x80, 0x80));
+    ++paints_;
+  }
+
+ private:
+  int paints_ = 0;
+};
+
+// Worksheet Form 1 as the user meets it after the first document: RETURN leaves the preview
+// open behind the main screen (here `front`), so the menu raises a window already mapped.
+// From the menu until the preview, painted anew, is the active window and the server has
+// its pixels (ms); negative when that did not happen.
+double showForm1Again(Documents& d, nvq::WorksheetForm1& form1, const nvq::bench::PaintCounter& counter,
+                      BlankWindow& front) {
+  if (!d.window->isVisible() || !front.clickedToFront()) return -1;
+  const int before = counter.paints;
+  const auto start = std::chrono::steady_clock::now();
+  form1.doform1();
+  auto done = [&] { return counter.paints != before && QGuiApplication::focusWindow() == d.window->windowHandle(); };
+  for (auto until = start + std::chrono::seconds(5); !done() && std::chrono::steady_clock::now() < until;)
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  nvq::bench::serverRoundTrip();
+  const double millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return done() ? millis : -1;
+}
+
 // The same against its peer in the same run: a LibreOffice started once and kept running,
 // which loads the RTF our Form 1 writes and exports it to PDF. The time is ours; `ratio` is
 // how many times longer LibreOffice takes (medians of the iterations).
@@ -291,7 +368,11 @@ void BM_Form1AgainstRunningLibreOffice(benchmark::State& state) {
 
   using Clock = std::chrono::steady_clock;
   auto millis = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
-  std::vector<double> ours, theirs;
+  // What no program can be quicker than on this desktop, timed in the same run: a blank Qt
+  // window of the preview's size from show() until its pixels are on the server, and the
+  // window manager's part of that alone (a bare X window from the map request to its expose).
+  BlankWindow blank(d.window->size());
+  std::vector<double> ours, theirs, blanks, mapped, again;
   for (auto _ : state) {
     hideForm1(d);
     const auto start = Clock::now();
@@ -299,6 +380,16 @@ void BM_Form1AgainstRunningLibreOffice(benchmark::State& state) {
     const auto shown = Clock::now();
     state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
     ours.push_back(millis(shown - start));
+
+    const double blankMillis = blank.showAndPaint();
+    const double mapMillis = nvq::bench::bareWindowMapMillis(d.window->size());
+    if (blankMillis < 0 || mapMillis < 0) return state.SkipWithError("the blank windows were not shown");
+    blanks.push_back(blankMillis);
+    mapped.push_back(mapMillis);
+    const double againMillis = showForm1Again(d, form1, counter, blank);
+    if (againMillis < 0) return state.SkipWithError("Worksheet Form 1 was not shown again over the preview left open");
+    again.push_back(againMillis);
+    blank.hide();
 
     std::filesystem::remove(peerFolder / "form1.pdf");
     const auto asked = Clock::now();
@@ -316,6 +407,12 @@ void BM_Form1AgainstRunningLibreOffice(benchmark::State& state) {
   state.counters["libreoffice_ms"] = median(theirs);
   state.counters["ratio"] = median(theirs) / median(ours);
   state.counters["goal_ratio"] = 40;
+  state.counters["blank_qt_window_ms"] = median(blanks);
+  state.counters["window_manager_ms"] = median(mapped);
+  // The ratio a program would have whose window showed nothing at all.
+  state.counters["blank_window_ratio"] = median(theirs) / median(blanks);
+  state.counters["ours_again_ms"] = median(again);
+  state.counters["ratio_again"] = median(theirs) / median(again);
 }
 BENCHMARK(BM_Form1AgainstRunningLibreOffice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 

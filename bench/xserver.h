@@ -8,8 +8,10 @@
 #include <QObject>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
+#include <poll.h>
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -59,6 +61,45 @@ inline QImage serverPixels(QWidget* window, QRect area) {
   }
   std::free(reply);
   return image;
+}
+
+// What the window manager alone takes to map a window of `size`: a bare X window (no
+// contents, no background, on a connection of its own) from the map request until the server
+// reports it exposed. The window is destroyed again before it returns; negative off X or
+// when no expose came within two seconds.
+inline double bareWindowMapMillis(QSize size) {
+  if (!xConnection()) return -1;
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(c)) {
+    xcb_disconnect(c);
+    return -1;
+  }
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const xcb_window_t w = xcb_generate_id(c);
+  const uint32_t values[] = {XCB_BACK_PIXMAP_NONE, XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, static_cast<uint16_t>(size.width()),
+                    static_cast<uint16_t>(size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                    XCB_CW_BACK_PIXMAP | XCB_CW_EVENT_MASK, values);
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  using Clock = std::chrono::steady_clock;
+  const auto asked = Clock::now();
+  xcb_map_window(c, w);
+  xcb_flush(c);
+  double millis = -1;
+  for (const auto until = asked + std::chrono::seconds(2); millis < 0 && Clock::now() < until;) {
+    xcb_generic_event_t* e = xcb_poll_for_event(c);
+    if (!e) {
+      pollfd readable{xcb_get_file_descriptor(c), POLLIN, 0};
+      ::poll(&readable, 1, 10);
+      continue;
+    }
+    if ((e->response_type & 0x7f) == XCB_EXPOSE && reinterpret_cast<xcb_expose_event_t*>(e)->count == 0)
+      millis = std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
+    std::free(e);
+  }
+  xcb_destroy_window(c, w);
+  xcb_disconnect(c);
+  return millis;
 }
 
 // The same area as the window's widgets paint it.

@@ -1,8 +1,10 @@
 #include "documents/ui/pageview.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <algorithm>
@@ -110,6 +112,15 @@ void PageView::resizeEvent(QResizeEvent* event) {
 }
 
 void PageView::scrollContentsBy(int, int) { viewport()->update(); }
+
+// Qt repaints a widget whole as it gains or loses the focus, here the scroll bars with it
+// (their gradients are costly to fill); only the frame can show the focus, the pages never
+// do. The preview gains the focus each time it comes forward, just after its pages painted.
+void PageView::focusInEvent(QFocusEvent*) { updateFrame(); }
+
+void PageView::focusOutEvent(QFocusEvent*) { updateFrame(); }
+
+void PageView::updateFrame() { update(QRegion(rect()) - QRegion(contentsRect())); }
 
 void PageView::paintEvent(QPaintEvent* event) {
   QPainter p(viewport());

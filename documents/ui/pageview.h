@@ -35,11 +35,14 @@ class PageView : public QAbstractScrollArea {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
  private:
   void layoutChanged();
   void updateScrollBars();
+  void updateFrame();
   QSizeF pageSizeOnScreen() const;
   QSizeF contentSize() const;
 

@@ -7,10 +7,14 @@
 #include <QClipboard>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 
@@ -529,6 +533,56 @@ TEST_F(PreviewWindowTest, SelectPrinterOpensTheListAndActivationClosesIt) {
 
 namespace nvq::testing {
 namespace {
+
+// Counts the paints of the widgets it watches, and what they painted.
+class PaintsSeen : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Paint) {
+      ++paints[watched];
+      painted[watched] += static_cast<QPaintEvent*>(e)->region();
+    }
+    return false;
+  }
+  std::map<QObject*, int> paints;
+  std::map<QObject*, QRegion> painted;
+};
+
+TEST_F(PreviewWindowTest, TheFocusComingAndGoingRepaintsTheViewsFrameAloneAndChangesNoPixel) {
+  ASSERT_TRUE(load());
+  window->resize(900, 700);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  PageView* view = window->TXTextControl1;
+  QScrollBar* bar = view->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible()) << "three pages are taller than the window";
+  view->clearFocus();
+  QApplication::processEvents();
+  const QImage unfocused = view->grab().toImage();
+
+  PaintsSeen seen;
+  for (QObject* o : {static_cast<QObject*>(view), static_cast<QObject*>(view->viewport()), static_cast<QObject*>(bar)})
+    o->installEventFilter(&seen);
+  for (bool focused : {true, false}) {
+    if (focused)
+      view->setFocus(Qt::OtherFocusReason);
+    else
+      view->clearFocus();
+    ASSERT_EQ(view->hasFocus(), focused);
+    QApplication::processEvents();
+    EXPECT_EQ(seen.paints[view->viewport()], 0) << "the pages painted again";
+    EXPECT_EQ(seen.paints[bar], 0) << "the scroll bar painted again";
+    EXPECT_EQ(seen.paints[view], 1) << "the frame, which may show the focus";
+    EXPECT_TRUE((seen.painted[view] & view->contentsRect()).isEmpty());
+    for (QObject* o : {static_cast<QObject*>(view), static_cast<QObject*>(view->viewport()), static_cast<QObject*>(bar)})
+      o->removeEventFilter(&seen);
+    EXPECT_EQ(view->grab().toImage(), unfocused) << "focused: " << focused;
+    seen.paints.clear();
+    seen.painted.clear();
+    for (QObject* o : {static_cast<QObject*>(view), static_cast<QObject*>(view->viewport()), static_cast<QObject*>(bar)})
+      o->installEventFilter(&seen);
+  }
+}
 
 TEST_F(PreviewWindowTest, PagesShowAsSheetsOneBelowTheOther) {
   writeFile(file(viewsettings::kViewingFontFile), "\r\n 50 \r\n");
