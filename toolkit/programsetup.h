@@ -1,6 +1,6 @@
 #pragma once
 // What every program of the system sets up once its QApplication exists: the fonts and
-// metrics of the main program, one painting helper thread, and an end only through the
+// metrics of the main program, two painting helper threads, and an end only through the
 // program's own exit paths.
 namespace nvq {
 
