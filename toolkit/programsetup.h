@@ -1,6 +1,7 @@
 #pragma once
 // What every program of the system sets up once its QApplication exists: the fonts and
-// metrics of the main program, and an end only through the program's own exit paths.
+// metrics of the main program, two painting helper threads, and an end only through the
+// program's own exit paths.
 namespace nvq {
 
 // Qt's default of quitting when the last window closes would end a program whose main
