@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "eventwait.h"
 #include "mainscreenprogram.h"
 #include "qtbenchmain.h"
 #include "xserver.h"
@@ -30,9 +31,8 @@ using Clock = std::chrono::steady_clock;
 using nvq::bench::PaintCounter;
 
 void waitExposed(QWidget& w) {
-  for (auto until = Clock::now() + std::chrono::seconds(5);
-       !(w.windowHandle() && w.windowHandle()->isExposed()) && Clock::now() < until;)
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  nvq::bench::processEventsUntil([&] { return w.windowHandle() && w.windowHandle()->isExposed(); },
+                                 std::chrono::seconds(5), 10);
   // The first paints after the window manager mapped the window.
   for (auto until = Clock::now() + std::chrono::milliseconds(200); Clock::now() < until;)
     QApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -41,8 +41,7 @@ void waitExposed(QWidget& w) {
 // The keys go to the active window, as the window manager gives it.
 bool activate(QWidget& w) {
   w.activateWindow();
-  for (auto until = Clock::now() + std::chrono::seconds(2); !w.isActiveWindow() && Clock::now() < until;)
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  nvq::bench::processEventsUntil([&] { return w.isActiveWindow(); }, std::chrono::seconds(2));
   QApplication::processEvents();
   return w.isActiveWindow();
 }

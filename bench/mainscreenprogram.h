@@ -22,6 +22,7 @@
 #include "mainscreen/ui/custodybuttons.h"
 #include "mainscreen/ui/mainscreen.h"
 #include "platform/programstarter.h"
+#include "eventwait.h"
 
 namespace nvq::bench {
 
@@ -75,9 +76,7 @@ struct MainScreenProgram {
     screen->show();
     screen->activateWindow();
     // On a window manager the keys reach the window once it has been made active.
-    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-         !screen->isActiveWindow() && std::chrono::steady_clock::now() < until;)
-      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    processEventsUntil([this] { return screen->isActiveWindow(); }, std::chrono::seconds(5), 10);
     QApplication::processEvents();
   }
 

@@ -26,6 +26,7 @@
 #include "documents/viewsettings.h"
 #include "documents/worksheetform1.h"
 #include "callgrindcount.h"
+#include "eventwait.h"
 #include "fullcase.h"
 #include "libreofficepeer.h"
 #include "qtbenchmain.h"
@@ -197,9 +198,7 @@ void hideForm1(Documents& d) {
 bool showForm1(Documents& d, nvq::WorksheetForm1& form1, const nvq::bench::PaintCounter& counter) {
   const int before = counter.paints;
   form1.doform1();
-  for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-       counter.paints == before && std::chrono::steady_clock::now() < until;)
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  nvq::bench::processEventsUntil([&] { return counter.paints != before; }, std::chrono::seconds(5));
   nvq::bench::serverRoundTrip();
   return counter.paints != before && d.window->isVisible() && d.window->TXTextControl1->pageCount() >= 2;
 }
@@ -285,8 +284,7 @@ class BlankWindow : public QWidget {
     const int before = paints_;
     const auto start = std::chrono::steady_clock::now();
     show();
-    for (auto until = start + std::chrono::seconds(5); paints_ == before && std::chrono::steady_clock::now() < until;)
-      QApplication::processEvents(QEventLoop::AllEvents, 5);
+    nvq::bench::processEventsUntil([&] { return paints_ != before; }, std::chrono::seconds(5));
     nvq::bench::serverRoundTrip();
     const double millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     hide();
@@ -310,9 +308,8 @@ class BlankWindow : public QWidget {
                                               QStringLiteral("40"), QStringLiteral("40"), QStringLiteral("click"),
                                               QStringLiteral("1")});
     if (!xdotool.waitForFinished(10000)) return false;
-    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-         QGuiApplication::focusWindow() != windowHandle() && std::chrono::steady_clock::now() < until;)
-      QApplication::processEvents(QEventLoop::AllEvents, 5);
+    nvq::bench::processEventsUntil([this] { return QGuiApplication::focusWindow() == windowHandle(); },
+                                   std::chrono::seconds(5));
     QApplication::processEvents();
     return QGuiApplication::focusWindow() == windowHandle();
   }
@@ -338,8 +335,7 @@ double showForm1Again(Documents& d, nvq::WorksheetForm1& form1, const nvq::bench
   const auto start = std::chrono::steady_clock::now();
   form1.doform1();
   auto done = [&] { return counter.paints != before && QGuiApplication::focusWindow() == d.window->windowHandle(); };
-  for (auto until = start + std::chrono::seconds(5); !done() && std::chrono::steady_clock::now() < until;)
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  nvq::bench::processEventsUntil(done, std::chrono::seconds(5));
   nvq::bench::serverRoundTrip();
   const double millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   return done() ? millis : -1;

@@ -66,10 +66,13 @@ void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
+bool isPlainAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+}
+
 std::string cp1252ToUtf8(std::string_view bytes) {
   // Plain ASCII, nearly all of a client file, reads as it is.
-  if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
-    return std::string(bytes);
+  if (isPlainAscii(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());
   for (unsigned char b : bytes) {

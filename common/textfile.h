@@ -16,6 +16,8 @@ std::string utf8ToCp1252(std::string_view text);
 // Whether the text comes back unchanged from a Windows-1252 file.
 bool fitsCp1252(std::string_view text);
 
+// Whether every byte is plain ASCII, which reads the same in UTF-8 and in Windows-1252.
+bool isPlainAscii(std::string_view bytes);
 // The length of the UTF-8 sequence that begins with this byte, 0 for a byte no sequence
 // begins with.
 std::size_t utf8SequenceLength(unsigned char lead);

@@ -42,7 +42,7 @@ const std::string kRule = "\\plain\\f0\\fs20" + std::string(91, '_') + "\\par";
 class RowColumns {
  public:
   explicit RowColumns(const std::string& row)
-      : row_(row), ascii_(std::all_of(row.begin(), row.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {}
+      : row_(row), ascii_(isPlainAscii(row)) {}
   // Columns from..to.
   std::string range(std::size_t from, std::size_t to) const {
     const std::size_t begin = byteOf(from);

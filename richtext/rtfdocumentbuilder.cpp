@@ -222,16 +222,14 @@ void DocumentBuilder::endParagraph(const ParaProps& para, const CharProps& mark)
   flush();
   const CharFormats markFormats = cachedCharFormat(mark);
   // The paragraph began with the format of the one before, and most paragraphs end with it
-  // too: setting a block's format costs more than comparing it.
-  // What it began with is known without asking the document for it.
+  // too: setting a block's format costs more than comparing it. What it began with is known
+  // without asking the document for it.
   const QTextBlockFormat ending = endingBlockFormat(para, markFormats);
-  if ((startedAsBefore_ ? startedWith_ : cursor_.blockFormat()) != ending) cursor_.setBlockFormat(ending);
-  if ((startedAsBefore_ ? startedWithMark_ : cursor_.blockCharFormat()) != markFormats.mark)
+  if ((startedAsBefore_ ? startedAsBefore_->block : cursor_.blockFormat()) != ending) cursor_.setBlockFormat(ending);
+  if ((startedAsBefore_ ? startedAsBefore_->mark : cursor_.blockCharFormat()) != markFormats.mark)
     cursor_.setBlockCharFormat(markFormats.mark);
   cursor_.insertBlock(ending, markFormats.mark);
-  startedAsBefore_ = true;
-  startedWith_ = ending;
-  startedWithMark_ = markFormats.mark;
+  startedAsBefore_ = BlockStart{ending, markFormats.mark};
   blockHasText_ = false;
   breakBeforeBlock_ = false;
   endedByPar_ = true;
@@ -275,7 +273,7 @@ void DocumentBuilder::tableParagraph(bool inTable, const TableRow& row) {
     format.setColumnWidthConstraints(widths);
     format.setAlignment(Qt::AlignLeft);
     table_ = cursor_.insertTable(1, columns, format);
-    startedAsBefore_ = false;
+    startedAsBefore_.reset();
     tableColumns_ = columns;
     tableRow_ = 0;
     tableRows_ = 1;
@@ -311,7 +309,7 @@ void DocumentBuilder::endCell(const ParaProps& para, const CharProps& mark) {
   if (tableColumn_ + 1 < tableColumns_) {
     ++tableColumn_;
     cursor_.movePosition(QTextCursor::NextBlock);
-    startedAsBefore_ = false;
+    startedAsBefore_.reset();
   }
 }
 
@@ -330,7 +328,7 @@ void DocumentBuilder::endRow(const TableRow& row) {
   // What follows the table goes after it.
   cursor_ = table_->lastCursorPosition();
   cursor_.movePosition(QTextCursor::NextBlock);
-  startedAsBefore_ = false;
+  startedAsBefore_.reset();
   blockHasText_ = false;
   blockLineTwips_ = 0;
   // The block after the table stays, also when the document ends there.

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextFormat>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "richtext/pagesetup.h"
@@ -147,9 +148,12 @@ class DocumentBuilder {
   bool blockHasText_ = false;
   bool breakBeforeBlock_ = false;
   bool endedByPar_ = false;
-  bool startedAsBefore_ = false;  // the block began with the format of the paragraph before
-  QTextBlockFormat startedWith_;  // and these are those formats
-  QTextCharFormat startedWithMark_;
+  // The formats of the paragraph before, while the block began with them.
+  struct BlockStart {
+    QTextBlockFormat block;
+    QTextCharFormat mark;
+  };
+  std::optional<BlockStart> startedAsBefore_;
   bool editing_ = true;
   QTextTable* table_ = nullptr;
   int tableColumns_ = 0;

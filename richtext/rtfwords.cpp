@@ -69,9 +69,6 @@ Table makeTable() {
   return t;
 }
 
-}  // namespace
-
-namespace {
 // The words by their first letter, each letter's shortest first: a document of ours holds
 // hundreds of thousands of words, nearly all of them a handful of short ones, and comparing
 // a few lengths is cheaper than hashing the word.

@@ -217,7 +217,8 @@ bool MainScreen::load(const std::string& startupFirmName, std::function<void()> 
   step([&] {
     // A menu not built yet gets its rows when it is.
     menuRowsLoaded_ = true;
-    putMenuRows(List4.ifBuilt(), List5.ifBuilt());
+    if (ListBox* menu = List4.ifBuilt()) putFormsPrintRows(menu);
+    if (ListBox* menu = List5.ifBuilt()) putCalculatorRows(menu);
   });
 
   for (Frame* f : {Frame1, Frame3, Frame4, Frame5, Frame6, Frame13}) twips::move(f, 3120, 105);
@@ -261,15 +262,14 @@ bool MainScreen::load(const std::string& startupFirmName, std::function<void()> 
   return true;
 }
 
-void MainScreen::putMenuRows(ListBox* formsPrint, ListBox* calculator) {
-  if (formsPrint) {
-    formsPrint->clear();
-    for (const char* row : kFormsPrintRows) formsPrint->addItem(row);
-  }
-  if (calculator) {
-    calculator->clear();
-    calculator->addItems({"Desktop Calculator", "Finance Calculator"});
-  }
+void MainScreen::putFormsPrintRows(ListBox* menu) {
+  menu->clear();
+  for (const char* row : kFormsPrintRows) menu->addItem(row);
+}
+
+void MainScreen::putCalculatorRows(ListBox* menu) {
+  menu->clear();
+  menu->addItems({"Desktop Calculator", "Finance Calculator"});
 }
 
 bool MainScreen::remember(std::string* error) {

@@ -199,9 +199,9 @@ class MainScreen : public QWidget, public CalcOutput {
   // A list built late takes its place in the Tab order of one built with the window: its
   // place among FORMS-PRINT (0), Calculator (1), the period list (2) and the child list (3).
   void placeInTabOrder(QWidget* list, int place);
-  // The rows of the FORMS-PRINT and Calculator menus, which the load puts in (a menu not
-  // built is null).
-  void putMenuRows(ListBox* formsPrint, ListBox* calculator);
+  // The rows of the FORMS-PRINT and Calculator menus, which the load puts in.
+  void putFormsPrintRows(ListBox* menu);
+  void putCalculatorRows(ListBox* menu);
   void buildFrame1();
   void buildFrame2();
   void buildFrame3();

@@ -219,7 +219,7 @@ ListBox* MainScreen::buildFormsPrintMenu() {
   connect(menu, &ListBox::listClicked, this, [this, menu] { list4Click(menu->currentRow()); });
   placeInTabOrder(menu, 0);
   if (menuRowsLoaded_) {
-    putMenuRows(menu, nullptr);
+    putFormsPrintRows(menu);
     showOptionRows(menu);
   }
   return menu;
@@ -229,7 +229,7 @@ ListBox* MainScreen::buildCalculatorMenu() {
   ListBox* menu = popupList(this, "List5", 6100, twips::fromPixelsY(Command7->y()), 2030, 540);
   connect(menu, &ListBox::listClicked, this, [this, menu] { list5Click(menu->currentRow()); });
   placeInTabOrder(menu, 1);
-  if (menuRowsLoaded_) putMenuRows(nullptr, menu);
+  if (menuRowsLoaded_) putCalculatorRows(menu);
   return menu;
 }
 

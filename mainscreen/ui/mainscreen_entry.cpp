@@ -198,8 +198,8 @@ void MainScreen::connectPeriodList() {
     if (periodList && watched == periodList->viewport()) {
       if (e->type() == QEvent::MouseButtonPress) {
         auto m = static_cast<QMouseEvent*>(e);
-        QModelIndex at = List3->indexAt(m->position().toPoint());
-        choosePeriod(at.isValid() ? at.row() : std::max(0, List3->currentRow()));
+        QModelIndex at = periodList->indexAt(m->position().toPoint());
+        choosePeriod(at.isValid() ? at.row() : std::max(0, periodList->currentRow()));
         return true;
       }
       return e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::MouseButtonRelease;

@@ -33,11 +33,10 @@ void MainScreen::showPopupMenu(int button) {
 }
 
 void MainScreen::refreshOptionRows() {
-  ListBox* menu = List4.ifBuilt();
-  if (menu ? menu->count() <= 16 : !menuRowsLoaded_) return;
-  // A menu not built yet shows them when it is.
+  // Before the load the menu has no rows; a menu not built yet shows the options when it is.
+  if (!menuRowsLoaded_) return;
   optionRows_ = seams_.viewingOptions ? seams_.viewingOptions() : ViewingOptions{};
-  if (menu) showOptionRows(menu);
+  if (ListBox* menu = List4.ifBuilt()) showOptionRows(menu);
 }
 
 void MainScreen::showOptionRows(ListBox* menu) {
