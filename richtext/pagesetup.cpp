@@ -101,12 +101,6 @@ void setPageGeometry(QTextDocument& doc, const PageSetup& setup) {
   if (!doc.useDesignMetrics()) doc.setUseDesignMetrics(true);
 }
 
-void applyPageSetup(QTextDocument& doc, const PageSetup& setup, bool keepTogether) {
-  setPageGeometry(doc, setup);
-  setWordProcessorMetrics(doc);
-  if (keepTogether) keepParagraphsWithNext(doc);
-}
-
 qreal wordProcessorLineTwips(const QFont& font) { return lineTwips(font); }
 qreal wordProcessorLetterSpacing(const QFont& font) { return 100 * trueWidthFactor(font); }
 

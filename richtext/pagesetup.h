@@ -34,13 +34,11 @@ qreal twipsToUnitsY(qreal twips);
 qreal unitsToTwipsX(qreal units);
 
 // Makes the document paginated on the given paper with the given margins on every page,
-// so that pageCount() and print() give the real pages; without `keepTogether`, the caller
-// calls keepParagraphsWithNext before the pages are used.
-void applyPageSetup(QTextDocument& doc, const PageSetup& setup, bool keepTogether = true);
-// The page part of applyPageSetup (the paper, the margins, the fonts' own widths), which
-// changes only what differs. Set on the empty document before its text is added, it has the
-// text laid out in one pass when the edit that adds it ends: Qt lays a paginated document out
-// in steps otherwise, and lays a table out again in the step after the one that ended with it.
+// so that pageCount() and print() give the real pages (the paper, the margins, the fonts'
+// own widths); changes only what differs. Set on the empty document before its text is
+// added, it has the text laid out in one pass when the edit that adds it ends: Qt lays a
+// paginated document out in steps otherwise, and lays a table out again in the step after
+// the one that ended with it.
 void setPageGeometry(QTextDocument& doc, const PageSetup& setup);
 // How much of a document's opening (in characters: the first page and a half of a
 // worksheet, what a screen-sized preview shows at first) keeps the glyphs its layout shaped,
@@ -52,15 +50,16 @@ constexpr int kFirstScreenful = 4000;
 constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 1;
 // Moves each run of such paragraphs, with the paragraph that follows it (or the end of the
 // document), onto one page when the run would be split by a page end and fits on a page:
-// the run then starts the next page. Called by applyPageSetup, after the page is known, and
+// the run then starts the next page. Called by the reader, after the page is known, and
 // again whenever the text is laid out anew (another font); breaks it made before go first.
 void keepParagraphsWithNext(QTextDocument& doc);
 
 // Sets the text as a word processor sets it, so that the pages hold the lines LibreOffice's
 // pages hold: each paragraph's lines as tall as the line spacing of its largest characters'
 // font (its mark's, when it is empty), unrounded; and the characters at their font's true
-// widths, which Qt rounds on the screen. Called by applyPageSetup, and again (before
-// keepParagraphsWithNext) whenever the text takes another font.
+// widths, which Qt rounds on the screen. Called by the reader where the builder could not
+// set them as it went, and again (before keepParagraphsWithNext) whenever the text takes
+// another font.
 void setWordProcessorMetrics(QTextDocument& doc);
 
 // What setWordProcessorMetrics gives text of one font (resolved against the document's
@@ -70,7 +69,7 @@ void setWordProcessorMetrics(QTextDocument& doc);
 qreal wordProcessorLineTwips(const QFont& font);
 qreal wordProcessorLetterSpacing(const QFont& font);
 
-// Prints every page of a document laid out by applyPageSetup onto letter paper, one
+// Prints every page of a document laid out by setPageGeometry onto letter paper, one
 // document page to one sheet at its real size (the device's own margins are not added on
 // top of the document's). Returns false when a printer reports that printing failed.
 bool printOnLetterPages(const QTextDocument& doc, QPagedPaintDevice& device);

@@ -523,14 +523,11 @@ bool readRtfInto(const QByteArray& rtf, QTextDocument& doc, LoadResult* result, 
     r.warnings << QStringLiteral(
         "Top and bottom margins too tall for a letter page were replaced by one inch each.");
   }
-  if (reader.everyLineMeasured()) {
-    // The builder set the word processor's metrics as it went: the pass over every block
-    // and run would find nothing to change.
-    setPageGeometry(doc, page);
-    if (layout == PageLayout::Now) keepParagraphsWithNext(doc);
-  } else {
-    applyPageSetup(doc, page, layout == PageLayout::Now);
-  }
+  setPageGeometry(doc, page);
+  // The builder set the word processor's metrics as it went; the pass over every block and
+  // run is for a row the RTF left unfinished, where it would find the rest unchanged.
+  if (!reader.everyLineMeasured()) setWordProcessorMetrics(doc);
+  if (layout == PageLayout::Now) keepParagraphsWithNext(doc);
   doc.setUndoRedoEnabled(undo);
   r.ok = true;
   return true;
